@@ -1,0 +1,206 @@
+// ToJson and FromJson, and the JSON form of the standard types. Records join in through Record.h, and any other type
+// by specialising JsonCodec.
+//
+//   numbers, flags   null leaves the value as it was; a number outside the type's range is an error
+//   std::string      empty is written as null, and null reads as empty; std::optional<std::string> tells them apart
+//   enumerations     written as numbers; a listed one also reads its member names, and ignores a number it lacks
+//   std::vector      a list of things: reading drops null pointers
+//   std::array       a row of slots: keeps null pointers, and reads an array of any length as far as it fits
+//   std::map         an object, keyed by text
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <concepts>
+#include <limits>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Enum.h"
+#include "engine/core/Json.h"
+
+namespace kelmora {
+
+// Has `static void Write(JsonWriter&, const T&)` and `static void Read(JsonValue, T&)`.
+template <class T>
+struct JsonCodec;
+
+template <class T>
+void WriteJson(JsonWriter& writer, const T& value) {
+    JsonCodec<T>::Write(writer, value);
+}
+
+template <class T>
+void ReadJson(JsonValue json, T& value) {
+    JsonCodec<T>::Read(json, value);
+}
+
+template <class T>
+inline constexpr bool kIsSharedPtr = false;
+template <class T>
+inline constexpr bool kIsSharedPtr<std::shared_ptr<T>> = true;
+
+template <class T>
+std::string ToJson(const T& value) {
+    if constexpr (kIsSharedPtr<T>) {
+        // The root carries no "$type": its reader names the class.
+        return value ? ToJson(*value) : "null";
+    } else {
+        JsonWriter writer;
+        WriteJson(writer, value);
+        return std::move(writer).Finish();
+    }
+}
+
+// Throws JsonError.
+template <class T>
+T FromJson(std::string_view text) {
+    const JsonDocument document(text);
+    T value{};
+    ReadJson(document.Root(), value);
+    return value;
+}
+
+// For foreign text: nothing, in place of an error.
+template <class T>
+std::optional<T> TryFromJson(std::string_view text) {
+    try {
+        return std::optional<T>(std::in_place, FromJson<T>(text));
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+template <>
+struct JsonCodec<bool> {
+    static void Write(JsonWriter& writer, bool value) { writer.Bool(value); }
+    static void Read(JsonValue json, bool& value) {
+        if (!json.IsNull()) value = json.AsBool();
+    }
+};
+
+template <std::integral T>
+struct JsonCodec<T> {
+    static void Write(JsonWriter& writer, T value) { writer.Integer(static_cast<std::int64_t>(value)); }
+    static void Read(JsonValue json, T& value) {
+        if (json.IsNull()) return;
+        const std::int64_t number = json.AsInteger();
+        if (!std::in_range<T>(number)) throw JsonError("the number is out of range");
+        value = static_cast<T>(number);
+    }
+};
+
+template <std::floating_point T>
+struct JsonCodec<T> {
+    static void Write(JsonWriter& writer, T value) { writer.Real(value); }
+    static void Read(JsonValue json, T& value) {
+        if (json.IsNull()) return;
+        const T number = static_cast<T>(json.AsReal());
+        if (!std::isfinite(number)) throw JsonError("the number is out of range");
+        value = number;
+    }
+};
+
+template <class E>
+requires std::is_enum_v<E>
+struct JsonCodec<E> {
+    static void Write(JsonWriter& writer, E value) { writer.Integer(static_cast<std::int64_t>(value)); }
+    static void Read(JsonValue json, E& value) {
+        if constexpr (ListedEnum<E>) {
+            if (const auto named = json.IsString() ? EnumFromName<E>(json.AsString()) : std::nullopt) {
+                value = *named;
+            } else if (const E numbered = ReadNumber(json, value); IsEnumMember(numbered)) {
+                value = numbered;
+            }
+        } else {
+            value = ReadNumber(json, value);
+        }
+    }
+
+private:
+    static E ReadNumber(JsonValue json, E fallback) {
+        auto number = static_cast<std::underlying_type_t<E>>(fallback);
+        ReadJson(json, number);
+        return static_cast<E>(number);
+    }
+};
+
+template <>
+struct JsonCodec<std::string> {
+    static void Write(JsonWriter& writer, const std::string& text) {
+        text.empty() ? writer.Null() : writer.String(text);
+    }
+    static void Read(JsonValue json, std::string& text) { text = json.IsNull() ? std::string_view() : json.AsString(); }
+};
+
+// Writes a value that is known to be there, so that an empty text stays a text.
+template <class T>
+void WritePresentJson(JsonWriter& writer, const T& value) {
+    if constexpr (std::same_as<T, std::string>) {
+        writer.String(value);
+    } else {
+        WriteJson(writer, value);
+    }
+}
+
+template <class T>
+struct JsonCodec<std::optional<T>> {
+    static void Write(JsonWriter& writer, const std::optional<T>& value) {
+        value ? WritePresentJson(writer, *value) : writer.Null();
+    }
+    static void Read(JsonValue json, std::optional<T>& value) {
+        json.IsNull() ? value.reset() : ReadJson(json, value.emplace());
+    }
+};
+
+template <class Range>
+void WriteJsonArray(JsonWriter& writer, const Range& range) {
+    writer.BeginArray();
+    for (const auto& element : range) WriteJson(writer, element);
+    writer.EndArray();
+}
+
+template <class T>
+struct JsonCodec<std::vector<T>> {
+    static void Write(JsonWriter& writer, const std::vector<T>& list) { WriteJsonArray(writer, list); }
+    static void Read(JsonValue json, std::vector<T>& list) {
+        list.clear();
+        const std::size_t count = json.IsNull() ? 0 : json.ElementCount();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (kIsSharedPtr<T> && json.Element(i).IsNull()) continue;
+            T element{};
+            ReadJson(json.Element(i), element);
+            list.push_back(std::move(element));
+        }
+    }
+};
+
+template <class T, std::size_t N>
+struct JsonCodec<std::array<T, N>> {
+    static void Write(JsonWriter& writer, const std::array<T, N>& slots) { WriteJsonArray(writer, slots); }
+    static void Read(JsonValue json, std::array<T, N>& slots) {
+        const std::size_t count = json.IsNull() ? 0 : std::min(N, json.ElementCount());
+        for (std::size_t i = 0; i < count; ++i) ReadJson(json.Element(i), slots[i]);
+    }
+};
+
+template <class T, class Order>
+struct JsonCodec<std::map<std::string, T, Order>> {
+    static void Write(JsonWriter& writer, const std::map<std::string, T, Order>& map) {
+        writer.BeginObject();
+        for (const auto& [key, value] : map) {
+            writer.Key(key);
+            WritePresentJson(writer, value);
+        }
+        writer.EndObject();
+    }
+    static void Read(JsonValue json, std::map<std::string, T, Order>& map) {
+        map.clear();
+        const std::size_t count = json.IsNull() ? 0 : json.MemberCount();
+        for (std::size_t i = 0; i < count; ++i) ReadJson(json.Member(i), map[std::string(json.MemberName(i))]);
+    }
+};
+
+}  // namespace kelmora
