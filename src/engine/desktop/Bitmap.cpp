@@ -1,0 +1,70 @@
+#include "engine/desktop/Bitmap.h"
+
+#include <algorithm>
+
+#include <SDL_image.h>
+
+#include "engine/desktop/Sdl.h"
+
+namespace kelmora {
+namespace {
+
+Pixel Premultiplied(Pixel pixel) {
+    const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+    return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+}
+
+Pixel Average(Pixel p, Pixel q, Pixel r, Pixel s) {
+    const auto mean = [](int sum) { return static_cast<std::uint8_t>((sum + 2) / 4); };
+    return {mean(p.r + q.r + r.r + s.r), mean(p.g + q.g + r.g + s.g), mean(p.b + q.b + r.b + s.b),
+            mean(p.a + q.a + r.a + s.a)};
+}
+
+// The first of the two rows or columns that one of a halved picture covers. An odd length makes the pairs overlap
+// once, in the middle, so that both edges stay where they were.
+int FirstOfPair(int index, int length) {
+    return std::max(0, 2 * index - (length % 2 == 1 && 4 * index + 2 > length ? 1 : 0));
+}
+
+}  // namespace
+
+Bitmap::Bitmap(PixelSize size, Pixel fill)
+    : size_(size), pixels_(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), fill) {}
+
+std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
+    const SdlPtr<SDL_Surface> loaded(IMG_Load(file.c_str()));
+    if (!loaded) return std::nullopt;
+    const SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return std::nullopt;
+
+    Bitmap bitmap({rgba->w, rgba->h});
+    const auto* const pixels = static_cast<const Pixel*>(rgba->pixels);
+    std::transform(pixels, pixels + bitmap.pixels_.size(), bitmap.pixels_.begin(), Premultiplied);
+    return bitmap;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    if (IMG_SavePNG(ViewAsSurface(*this).get(), file.c_str()) != 0) throw SdlError("cannot write " + file.string());
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half({(Width() + 1) / 2, (Height() + 1) / 2});
+    for (int y = 0; y < half.Height(); ++y) {
+        const int top = FirstOfPair(y, Height());
+        const Pixel* const upper = Row(top);
+        const Pixel* const lower = Row(std::min(top + 1, Height() - 1));
+        Pixel* const out = half.Row(y);
+        for (int x = 0; x < half.Width(); ++x) {
+            const int left = FirstOfPair(x, Width());
+            const int right = std::min(left + 1, Width() - 1);
+            out[x] = Average(upper[left], upper[right], lower[left], lower[right]);
+        }
+    }
+    return half;
+}
+
+void Bitmap::Paste(const Bitmap& piece, int x, int y) {
+    for (int row = 0; row < piece.Height(); ++row) std::copy_n(piece.Row(row), piece.Width(), Row(y + row) + x);
+}
+
+}  // namespace kelmora

@@ -1,0 +1,43 @@
+// The sound card.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/ui/AudioSource.h"
+
+struct Mix_Chunk;
+
+namespace kelmora {
+
+class Resources;
+class SdlSubsystem;
+
+class Mixer final : public AudioDevice {
+public:
+    // Stays silent on a machine that has no sound device.
+    explicit Mixer(const Resources& resources);
+    ~Mixer() override;
+
+    AudioVoice Play(const Sound& sound, float volume, bool loop) override;
+    void SetVolume(AudioVoice voice, float volume) override;
+    void Stop(AudioVoice voice) override;
+
+private:
+    static constexpr int kChannelCount = 16;
+
+    // Null for a file that cannot be read.
+    Mix_Chunk* Load(const Sound& sound);
+    std::optional<int> ChannelOf(AudioVoice voice) const;
+
+    const Resources& resources_;
+    std::unique_ptr<SdlSubsystem> audio_;
+    bool open_ = false;
+    std::map<const Sound*, std::shared_ptr<Mix_Chunk>> samples_;
+    std::array<AudioVoice, kChannelCount> voices_{};
+    std::uint64_t playedCount_ = 0;
+};
+
+}  // namespace kelmora
