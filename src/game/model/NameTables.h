@@ -1,0 +1,23 @@
+// The game's vocabulary of names for generated heroes and gear.
+#pragma once
+
+#include <string>
+
+#include "game/foundation/Enums.h"
+
+namespace kelmora {
+
+namespace Surnames {
+std::string GetSurname();
+}
+
+namespace GivenNames {
+// One or two characters.
+std::string GetGivenName(Gender gender);
+}  // namespace GivenNames
+
+namespace EquipmentNames {
+std::string Build(EquipmentType equipmentType);
+}
+
+}  // namespace kelmora
