@@ -92,8 +92,8 @@ void SetStoreAsync(std::string_view key, T value, StoreScope scope = StoreScope:
 // Before a restore, so that the old save does not land on top of the new one.
 void DropPendingSaves();
 
-// Returns when everything saved so far is on the disk.
-void FlushStore();
+// Returns when everything saved so far is on the disk; false when the disk refused.
+bool FlushStore();
 
 // Notes a full key in the current account's key list, which is what makes it part of the cloud save.
 void SaveStoreKey(std::string_view fullKey);
