@@ -2,12 +2,12 @@
 // watches names the badge by one of these.
 #pragma once
 
-#include <boost/describe/enum.hpp>
+#include "engine/core/Enum.h"
 
 namespace kelmora {
 
-BOOST_DEFINE_ENUM_CLASS(RedPointType, WelfareGoods, Chat, Email, Crafting, Alchemy, Recruite, Library, Shop, Hall,
-                        Invade, Achievement, Woodcutting, Hunting, Mining, Fishing, Herbalism, Arena, Travel, Tower,
-                        BattleArray, Stage, StageBatch, Energy, FairyStone)
+KELMORA_ENUM(RedPointType, WelfareGoods, Chat, Email, Crafting, Alchemy, Recruite, Library, Shop, Hall, Invade,
+             Achievement, Woodcutting, Hunting, Mining, Fishing, Herbalism, Arena, Travel, Tower, BattleArray, Stage,
+             StageBatch, Energy, FairyStone);
 
 }  // namespace kelmora
