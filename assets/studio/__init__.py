@@ -1,0 +1,1 @@
+"""What the generators in pictures/ and sounds/ draw and compose with."""
