@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
 #include <utf8cpp/utf8.h>
 
 namespace kelmora {
@@ -16,6 +17,8 @@ namespace {
 constexpr std::size_t kFirstBufferSize = 512;
 constexpr std::size_t kLongestNumber = 32;
 constexpr double kIntegerLimit = 0x1p63;
+constexpr unsigned kParseFlags =
+    rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
 
 bool NeedsEscape(char c) {
     return static_cast<unsigned char>(c) < ' ' || c == '"' || c == '\\';
@@ -52,15 +55,35 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return value;
 }
 
-void CheckDepth(const rapidjson::Value& node, int allowed) {
-    if (!node.IsArray() && !node.IsObject()) return;
-    if (allowed == 0) throw JsonError("nested too deeply");
-    if (node.IsArray()) {
-        for (const auto& element : node.GetArray()) CheckDepth(element, allowed - 1);
-    } else {
-        for (const auto& member : node.GetObject()) CheckDepth(member.value, allowed - 1);
+// Passes the parser's tokens on to a document. It limits their depth, and converts numbers itself, because the
+// library's own conversion reads outside a table on an extreme exponent.
+class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
+public:
+    explicit TreeBuilder(rapidjson::Document& document) : document_(document) {}
+
+    bool Null() { return document_.Null(); }
+    bool Bool(bool value) { return document_.Bool(value); }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) {
+        return document_.String(text, length, copy);
     }
-}
+    bool StartObject() { return Descend() && document_.StartObject(); }
+    bool EndObject(rapidjson::SizeType count) { return Ascend() && document_.EndObject(count); }
+    bool StartArray() { return Descend() && document_.StartArray(); }
+    bool EndArray(rapidjson::SizeType count) { return Ascend() && document_.EndArray(count); }
+
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        if (const auto whole = ParseNumber<std::int64_t>({text, length})) return document_.Int64(*whole);
+        const auto real = ParseNumber<double>({text, length});
+        return real && document_.Double(*real);
+    }
+
+private:
+    bool Descend() { return ++depth_ <= JsonDocument::kMaxDepth; }
+    bool Ascend() { return --depth_ >= 0; }
+
+    rapidjson::Document& document_;
+    int depth_ = 0;
+};
 
 }  // namespace
 
@@ -213,13 +236,20 @@ struct JsonDocument::Tree {
 
 JsonDocument::JsonDocument(std::string_view text) : tree_(std::make_unique<Tree>()) {
     if (text.empty()) throw JsonError("the text is empty");
-    rapidjson::Document& document = tree_->document;
-    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
-    if (document.HasParseError()) {
-        throw JsonError(fmt::format("at byte {}: {}", document.GetErrorOffset(),
-                                    rapidjson::GetParseError_En(document.GetParseError())));
-    }
-    CheckDepth(document, kMaxDepth);
+    rapidjson::ParseResult result;
+    auto parse = [&](rapidjson::Document& document) {
+        rapidjson::MemoryStream bytes(text.data(), text.size());
+        TreeBuilder builder(document);
+        result = rapidjson::Reader().Parse<kParseFlags>(bytes, builder);
+        return !result.IsError();
+    };
+    tree_->document.Populate(parse);
+    if (!result.IsError()) return;
+
+    const bool refused = result.Code() == rapidjson::kParseErrorTermination;
+    throw JsonError(
+        fmt::format("at byte {}: {}", result.Offset(),
+                    refused ? "nested too deeply, or a number out of range" : GetParseError_En(result.Code())));
 }
 
 JsonDocument::~JsonDocument() = default;

@@ -36,7 +36,10 @@ TEST(Json, ANumberMustFitItsType) {
     for (const char* text : {"2147483648", "1.5", "1e300", R"("3x")", R"("nan")", "true", "[]"}) {
         EXPECT_THROW(FromJson<int>(text), JsonError) << text;
     }
-    EXPECT_THROW(FromJson<float>("1e39"), JsonError);
+    EXPECT_THAT(FromJson<std::vector<float>>("[-0.25,1.5e+07,12E-1,0]"), testing::ElementsAre(-0.25f, 1.5e7f, 1.2f, 0));
+    for (const char* text : {"1e39", "0.00000000000000000001e-2147483639"}) {
+        EXPECT_THROW(FromJson<float>(text), JsonError) << text;
+    }
 }
 
 TEST(Json, RefusesMalformedAndVeryDeepText) {
