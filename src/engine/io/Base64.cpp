@@ -72,7 +72,7 @@ std::optional<std::string> Decode(std::string_view text) {
     seen |= DecodeGroup(last.data(), out);
 
     if ((seen & kForeign) != 0) return std::nullopt;
-    bytes.resize(bytes.size() - padding);
+    bytes.erase(bytes.size() - padding);
     return bytes;
 }
 
