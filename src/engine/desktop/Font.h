@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "engine/desktop/Bitmap.h"
-#include "engine/ui/TextLayout.h"
 
 namespace kelmora {
 
@@ -30,16 +29,17 @@ struct GlyphImage {
     int top = 0;
 };
 
-class Font final : public FontMetrics {
+class Font {
 public:
     // Where the package fonts-lxgw-wenkai puts it.
     static constexpr const char* kSystemFile = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf";
 
     // Throws when the file is not a font.
     explicit Font(const std::filesystem::path& file = kSystemFile);
-    ~Font() override;
+    ~Font();
 
-    float Advance(char32_t character) const override;
+    // How far a character moves the pen, as a fraction of the font size.
+    float Advance(char32_t character) const;
 
     // Empty for a character that has no ink.
     GlyphImage Rasterise(const GlyphShape& shape) const;

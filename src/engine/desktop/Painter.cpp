@@ -12,6 +12,9 @@ constexpr Rect kCanvas{0, 0, kCanvasSize.x, kCanvasSize.y};
 constexpr float kSizesPerDoubling = 4;
 constexpr float kLargestGlyphPixels = 400;
 
+// The side of a box around the pen that holds any glyph, in font sizes.
+constexpr float kGlyphReach = 3;
+
 // Upright text sits on whole pixel rows, and on thirds of a pixel sideways, which keeps it both crisp and evenly set.
 constexpr int kShiftsPerPixel = 3;
 
@@ -81,6 +84,8 @@ void Painter::DrawQuad(const Affine& toCanvas, const Quad& quad) {
 void Painter::DrawGlyph(const Affine& toCanvas, const Glyph& glyph) {
     const float texelsPerUnit = std::min(viewport_.Scale() * GlyphZoom(toCanvas), kLargestGlyphPixels / glyph.size);
     if (!(glyph.size * texelsPerUnit >= 1)) return;
+    const Rect reach = toCanvas.Bounds(Rect::Around(glyph.pen, Vec2{glyph.size, glyph.size} * kGlyphReach));
+    if (!viewport_.ToWindow().Bounds(reach).Overlaps(ToRect(clip_, 1))) return;
 
     const auto inShapeUnits = [&](float length) { return Round(length * texelsPerUnit * GlyphShape::kUnitsPerPixel); };
     GlyphShape shape{glyph.character, inShapeUnits(glyph.size), inShapeUnits(glyph.outline), 0, glyph.bold};

@@ -6,14 +6,11 @@
 
 #include <linebreak.h>
 
+#include "engine/core/Engine.h"
 #include "engine/ui/Unicode.h"
 
 namespace kelmora {
 namespace {
-
-// In font sizes. The baseline is where Chinese characters come out centred in their line.
-constexpr float kLineHeight = 1.3F;
-constexpr float kBaseline = 1.01F;
 
 // A box sized to a measured width must hold that text again, whatever rounding did to it on the way.
 constexpr float kWidthTolerance = 0.01F;
@@ -90,9 +87,9 @@ private:
         }
 
         line.top = nextTop_;
-        line.baseline = line.top + largest * kBaseline;
-        line.bottom = line.top + largest * kLineHeight;
-        nextTop_ += largest * kLineHeight * options_.lineSpacing;
+        line.baseline = line.top + largest * FontMetrics::kBaseline;
+        line.bottom = line.top + largest * FontMetrics::kLineHeight;
+        nextTop_ += largest * FontMetrics::kLineHeight * options_.lineSpacing;
         layout_.size = {std::max(layout_.size.x, line.width), line.bottom};
         layout_.lines.push_back(std::move(line));
     }
@@ -111,6 +108,12 @@ bool Fits(const TextLayout& layout, Vec2 box) {
 }
 
 }  // namespace
+
+const FontMetrics& FontMetrics::Current() {
+    static const EstimatedFontMetrics kEstimate;
+    const FontMetrics* const installed = Engine::Current().FindService<FontMetrics>();
+    return installed ? *installed : kEstimate;
+}
 
 TextLayout LayOutText(std::span<const StyledCharacter> characters, const TextLayoutOptions& options,
                       const FontMetrics& font) {

@@ -13,6 +13,13 @@ namespace kelmora {
 // The widths of the game's typeface; an engine service.
 class FontMetrics {
 public:
+    // In font sizes. The baseline is where Chinese characters come out centred in their line.
+    static constexpr float kLineHeight = 1.3F;
+    static constexpr float kBaseline = 1.01F;
+
+    // The engine's, or an estimate where it has none.
+    static const FontMetrics& Current();
+
     virtual ~FontMetrics() = default;
 
     // How far a character moves the pen, as a fraction of the font size.
