@@ -32,8 +32,8 @@ public:
     int LeaderLevel() const;
 
     // The roster's own heroes by slot; null for an empty slot, and for one whose hero has left.
-    Team GetBattleArray() const;
-    void SetBattleArray(const Team& team) const;
+    HeroTeam GetBattleArray() const;
+    void SetBattleArray(const HeroTeam& team) const;
     std::int64_t GetBattleArrayPower() const;
 };
 

@@ -1,0 +1,7 @@
+#include "game/model/EmailItem.h"
+
+namespace kelmora {
+
+KELMORA_REGISTER(EmailItem);
+
+}  // namespace kelmora
