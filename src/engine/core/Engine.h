@@ -49,6 +49,7 @@ public:
     Event<> frameBegan;      // take in what came from outside
     Event<> frameEnded;      // write what was put off
     Event<> frameCommitted;  // nothing changes any more in this frame
+    Event<> placeWanted;     // an object's place on the canvas is about to be read: finish any layout
 
     Random gameRandom;
     Random idRandom;

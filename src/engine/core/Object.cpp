@@ -72,6 +72,7 @@ Object& Object::AddChild(std::string childName, const Builder& build) {
         throw;
     }
     child.underConstruction_ = false;
+    child.Touch();
     child.RefreshActivity();
     return child;
 }
@@ -248,15 +249,18 @@ Affine Object::ToCanvas() const {
 }
 
 Rect Object::CanvasRect() const {
+    Engine::Current().placeWanted.Raise();
     const Vec2 size = Size();
     return ToCanvas().Bounds({0, 0, size.x, size.y});
 }
 
 Vec2 Object::CanvasPosition() const {
+    Engine::Current().placeWanted.Raise();
     return ToCanvas().Apply(Size() * transform.pivot);
 }
 
 void Object::SetCanvasPosition(Vec2 point) {
+    Engine::Current().placeWanted.Raise();
     transform.position += parent_->ToCanvas().Inverse().Apply(point) - transform.PivotIn(ParentSize());
 }
 

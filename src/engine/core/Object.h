@@ -84,6 +84,12 @@ public:
         return nullptr;
     }
 
+    template <class T>
+    T& GetOrAddComponent() {
+        T* found = GetComponent<T>();
+        return found ? *found : AddComponent<T>();
+    }
+
     // The first on this object or below it, in hierarchy order.
     template <class T>
     T* GetComponentInChildren() const {

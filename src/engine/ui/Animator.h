@@ -40,8 +40,9 @@ private:
     void Rest();
     // False when a listener ended the clip or began another.
     bool FireDueEvents();
-    void ShowPose();
-    Posed* FindPart(size_t index);
+    // Returns a part that the object lacks, if there is one.
+    const AnimationClip::Part* ShowPose();
+    Posed* FindPart(std::string_view path);
 
     AnimationSet clips_;
     const AnimationClip* clip_ = nullptr;
