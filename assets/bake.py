@@ -77,7 +77,8 @@ def bake(output):
     installed = take_ledger(output)
     for gone in installed.keys() - keys.keys():
         (output / gone).unlink(missing_ok=True)
-    stale = [each for each in assets if installed.get(each.file) != keys[each.file] or not (output / each.file).exists()]
+    stale = [asset for asset in assets
+             if installed.get(asset.file) != keys[asset.file] or not (output / asset.file).exists()]
     with ThreadPoolExecutor(os.cpu_count()) as workers:
         list(workers.map(lambda asset: install(asset, keys[asset.file], output / asset.file), stale))
 

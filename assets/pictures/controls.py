@@ -67,7 +67,8 @@ def marks():
 
 
 def loading_ring():
-    beads = (circle(1.6 + step * 0.22, PALE_GOLD, cy=-24, rotate=step * 30, opacity=(step + 1) / 12) for step in range(12))
+    beads = (circle(1.6 + step * 0.22, PALE_GOLD, cy=-24, rotate=step * 30, opacity=(step + 1) / 12)
+             for step in range(12))
     return Picture("UI/loading_ring", 60, 60, group(beads) + use("taiji", scale=1.3))
 
 

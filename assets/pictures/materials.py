@@ -32,13 +32,15 @@ def material(level, symbol, color, markings=""):
     drawing = use(f"icon-{symbol}", color=color) + markings
     if level < FINEST:
         return drawing
-    glints = use("sparkle", at=(-19, -18), scale=0.8, color=WHITE) + use("sparkle", at=(20, 18), scale=0.6, color=PALE_GOLD)
+    glints = (use("sparkle", at=(-19, -18), scale=0.8, color=WHITE)
+              + use("sparkle", at=(20, 18), scale=0.6, color=PALE_GOLD))
     return circle(26, glow(lighter(color, 0.5)), opacity=0.8) + drawing + glints
 
 
 def charm(paper, ink):
     return group(box(23, 42, paper, rx=1, **edged(OUTLINE, 1.5)), box(18.5, 37.5, "none", **edged(ink, 0.7)),
-                 glyph("器", 16, ink, **edged(ink, 0.5)), around(2, use("curl", at=(0, -13), scale=0.5, color=ink)), rotate=12)
+                 glyph("器", 16, ink, **edged(ink, 0.5)), around(2, use("curl", at=(0, -13), scale=0.5, color=ink)),
+                 rotate=12)
 
 
 def pictures():

@@ -39,7 +39,8 @@ def slot(quality):
     color = QUALITIES[quality]
     drawing = ground(quality, 62, 62) + rim(quality, 62, 62)
     if quality >= RADIANT:
-        drawing += around(4, path("M-29,-16Q-24,-17 -24,-21Q-21,-21 -21,-24Q-17,-24 -16,-29H-25Q-29,-29 -29,-25Z", color))
+        drawing += around(4, path("M-29,-16Q-24,-17 -24,-21Q-21,-21 -21,-24Q-17,-24 -16,-29H-25Q-29,-29 -29,-25Z",
+                                  color))
     else:
         drawing += circle(23, "none", opacity=0.16, **edged(color, 0.8))
     if 0 < quality < RADIANT:
@@ -67,7 +68,8 @@ def card_frame(quality):
 
 def element_medallion(character, color, face):
     return (circle(20, GILT, **edged(OUTLINE, 1.5)) + circle(17.8, color, **edged(OUTLINE, 0.7))
-            + circle(14.6, face, **edged(OUTLINE, 0.7)) + (character and glyph(character, 22, color, **edged(color, 0.7))))
+            + circle(14.6, face, **edged(OUTLINE, 0.7))
+            + (character and glyph(character, 22, color, **edged(color, 0.7))))
 
 
 def pictures():

@@ -76,7 +76,8 @@ def archway():
 def gate():
     portal = rect(-15, -38, 30, 38, linear((0, "#FFF3C4", 0.5), (1, "#FFDD6B", 0.95)))
     portal += use("taiji", at=(0, -19), scale=0.9)
-    return peach_tree(52, 0.6) + group(portal, archway(), mirrored(use("icon-lantern", at=(27, -17), scale=0.24)), scale=1.1)
+    return peach_tree(52, 0.6) + group(portal, archway(), mirrored(use("icon-lantern", at=(27, -17), scale=0.24)),
+                                       scale=1.1)
 
 
 def market():
@@ -111,7 +112,8 @@ def stepping_stones():
     """The stair that winds from the gate up to the hall."""
     def stone(step):
         width = 20 + step * 1.1
-        slab = (rect(-width / 2, y, width, 5, fill, rx=2, **edged("#1F4454", 0.8)) for y, fill in ((3, "#6F8C8C"), (0, MARBLE)))
+        slab = (rect(-width / 2, y, width, 5, fill, rx=2, **edged("#1F4454", 0.8))
+                for y, fill in ((3, "#6F8C8C"), (0, MARBLE)))
         return group(slab, at=(200 + 12 * math.sin(step * 0.75), 305 + step * 12.5))
 
     return group(map(stone, range(11)))
@@ -122,7 +124,8 @@ def valley():
     waterfall = (rect(244, 283, 13, 110, linear((0, "#BFEFF2"), (0.6, WHITE, 0.9), (1, WHITE, 0)))
                  + line("M247,287v40M251,303v50M254,289v26", "#6FC0D4", 0.8, opacity=0.8))
     return group(
-        land.sky(432), land.orb((128, 150), 34), use("cloud-streak", at=(100, 172), scale=0.9, color="#FFF8E6", opacity=0.85),
+        land.sky(432), land.orb((128, 150), 34),
+        use("cloud-streak", at=(100, 172), scale=0.9, color="#FFF8E6", opacity=0.85),
         washed(land.ridge(320, 140, FAR), land.peak(0, 330, 195, MIDDLE), land.peak(405, 340, 175, MIDDLE)),
         land.mist(305, 44),
         washed(land.peak(365, 520, 215, MIDDLE), land.peak(0, 520, 210, MIDDLE), land.ridge(520, 150, MIDDLE, 5)),

@@ -5,7 +5,8 @@ from studio.palette import WHITE
 from studio.picture import icon
 from studio.svg import circle, glow, use
 
-METAL, WOOD, WATER, FIRE, EARTH, THUNDER, JADE = "#D9A63A", "#3FA55A", "#2F9FE0", "#F5683A", "#B0703A", "#9A6AE8", "#3FA58A"
+METAL, WOOD, WATER, FIRE, EARTH = "#D9A63A", "#3FA55A", "#2F9FE0", "#F5683A", "#B0703A"
+THUNDER, JADE = "#9A6AE8", "#3FA58A"
 
 # The numbered covers double as the icons of the sect arts, so each suits the attribute in its place.
 COVERS = (
@@ -22,7 +23,8 @@ COVERS = (
 PROJECTILES = {
     "Tank": circle(25, glow("#FFB050")) + use("icon-meteor", color="#9A8468", rotate=-135, scale=0.85),
     "Warrior": circle(22, glow("#9FE4FF"), scale=(1.15, 0.5)) + use("blade", rotate=90, scale=0.95),
-    "Mage": circle(25, glow("#FF8802")) + use("icon-flame", rotate=-90, scale=0.85) + use("sparkle", at=(8, 0), color=WHITE),
+    "Mage": circle(25, glow("#FF8802")) + use("icon-flame", rotate=-90, scale=0.85)
+    + use("sparkle", at=(8, 0), color=WHITE),
     "Support": use("icon-torn-page"),
 }
 

@@ -22,7 +22,8 @@ def block(width, height, fill, y=0, x=0, edge=0.9):
 def terrace(width, height, stair=14):
     steps = path(f"M{-stair / 2},{-height}h{stair}l4,{height + 3}h{-stair - 8}Z", MARBLE, **edged(TIMBER, 0.8))
     treads = "".join(f"M{-stair / 2 - 1},{y}h{stair + 2}" for y in range(3 - height, 3, 3))
-    return block(width, height, "#CFCBBC") + block(width + 4, 3, MARBLE, 2 - height) + steps + line(treads, "#8D8A80", 0.7)
+    return (block(width, height, "#CFCBBC") + block(width + 4, 3, MARBLE, 2 - height) + steps
+            + line(treads, "#8D8A80", 0.7))
 
 
 def storey(y, width, height, bays, door=False):
@@ -35,7 +36,8 @@ def storey(y, width, height, bays, door=False):
 
     doorway = (rect(-bay * 0.34, -height * 0.78, bay * 0.68, height * 0.78, "#5A2620")
                + rect(-bay * 0.2, -height * 0.7, bay * 0.4, height * 0.7, "#FFCB6B"))
-    openings = (doorway if door and index == bays // 2 else window(bay * (index + 0.5) - width / 2) for index in range(bays))
+    openings = (doorway if door and index == bays // 2 else window(bay * (index + 0.5) - width / 2)
+                for index in range(bays))
     pillars = (block(3.2, height, CINNABAR, x=bay * index - width / 2, edge=0.6) for index in range(bays + 1))
     eaves_shadow = rect(-width / 2 - 1, -height, width + 2, height * 0.24, "#1C2030", opacity=0.4)
     return group(block(width, height, "#F6E8CC"), openings, pillars, eaves_shadow, at=(0, y))
@@ -48,7 +50,8 @@ def roof(y, width, top_width, height, tiles, crest=False):
     hem = f"M{-tip},-8Q{5 - tip},1 {-eave},1H{eave}Q{tip - 5},1 {tip},-8"
     slopes = f"Q{sag},{-2 - height * 0.22} {top},{-height}H{-top}Q{-sag},{-2 - height * 0.22} {-tip},-8Z"
     furrows = round(tip / 7.5)
-    seams = "".join(f"M{top * 0.92 * share:.1f},{1 - height}Q{(top * 0.7 + eave * 0.35) * share:.1f},{-height * 0.35:.1f} "
+    seams = "".join(f"M{top * 0.92 * share:.1f},{1 - height}"
+                    f"Q{(top * 0.7 + eave * 0.35) * share:.1f},{-height * 0.35:.1f} "
                     f"{(eave + 6) * share:.1f},-1.5" for share in (n / furrows for n in range(-furrows, furrows + 1)))
     drawing = (path(hem + slopes, linear(darker(tiles, 0.29), lighter(tiles, 0.14)), **edged(TIMBER, 1.1))
                + line(seams, "#0C1824", 0.7, opacity=0.35) + line(hem, PALE_GOLD, 1.3, at=(0, -0.8), scale=(0.98, 0.8)))
@@ -59,7 +62,8 @@ def roof(y, width, top_width, height, tiles, crest=False):
 
 
 def tablet(y, characters):
-    return rect(-12.5, y - 10.5, 25, 10.5, "#1B3340", rx=1, **edged(GOLD, 1)) + glyph(characters, 8.3, PALE_GOLD, at=(0, y - 5.2))
+    return (rect(-12.5, y - 10.5, 25, 10.5, "#1B3340", rx=1, **edged(GOLD, 1))
+            + glyph(characters, 8.3, PALE_GOLD, at=(0, y - 5.2)))
 
 
 def pagoda():
@@ -91,7 +95,8 @@ def island(radius, seed):
     rim = [polar(radius, 180 * step / tufts) for step in range(tufts + 1)]
     fringe = "".join(f"Q{(x + before) / 2:.1f},{max(y, was) / 4 + dice.uniform(5, 10):.1f} {x:.1f},{y / 4 + 2:.1f}"
                      for (before, was), (x, y) in zip(rim, rim[1:]))
-    vines = "".join(f"M{radius * place:.1f},{breadth * 0.9:.1f}q-2,7 0,{dice.randint(11, 18)}" for place in (-0.6, -0.48, 0.53))
+    vines = "".join(f"M{radius * place:.1f},{breadth * 0.9:.1f}q-2,7 0,{dice.randint(11, 18)}"
+                    for place in (-0.6, -0.48, 0.53))
     return group(crags, line(vines, "#3E8A62", 1.5),
                  path(f"M{-radius},0A{radius},{breadth} 0 0 1 {radius},0{fringe}Z", "#4C9A72", **_CLIFF_EDGE),
                  ellipse(radius - 3, breadth - 1, linear("#7DBE86", "#B4D896"), cy=-1.5),

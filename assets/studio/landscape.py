@@ -45,7 +45,8 @@ class Distance:
 FAR, MIDDLE, NEAR = Distance(0.64, 0.16), Distance(0.34, 0.45), Distance(0, 0.85)
 
 # One flank of a spire from foot to summit, as shares of its half width and height: steep, with a shoulder.
-_FLANK = ((1, 0), (0.78, 0.17), (0.7, 0.33), (0.55, 0.42), (0.52, 0.6), (0.4, 0.69), (0.33, 0.85), (0.18, 0.91), (0.05, 1))
+_FLANK = ((1, 0), (0.78, 0.17), (0.7, 0.33), (0.55, 0.42), (0.52, 0.6),
+          (0.4, 0.69), (0.33, 0.85), (0.18, 0.91), (0.05, 1))
 
 
 def washed(*layers):

@@ -36,9 +36,11 @@ def medallion(character, color):
 def trigram_ring(color):
     """The eight trigrams around a taiji, 100 across."""
     def trigram(number):
-        bars = (f"M-7,{y}H7" if number >> bit & 1 else f"M-7,{y}h5.3M1.7,{y}H7" for bit, y in enumerate((-34, -38, -42)))
+        bars = (f"M-7,{y}H7" if number >> bit & 1 else f"M-7,{y}h5.3M1.7,{y}H7"
+                for bit, y in enumerate((-34, -38, -42)))
         return line("".join(bars), color, 2, stroke_linecap="butt", rotate=45 * number)
 
     rings = (circle(radius, "none", **edged(color, width)) for radius, width in ((50, 2), (46, 0.7), (29, 1.2)))
     eyes = around(2, circle(3.2, color, at=(0, -14.5)))
-    return group(rings, map(trigram, range(8)), line("M0,-29a14.5,14.5 0 0 1 0,29a14.5,14.5 0 0 0 0,29", color, 1.2), eyes)
+    return group(rings, map(trigram, range(8)), line("M0,-29a14.5,14.5 0 0 1 0,29a14.5,14.5 0 0 0 0,29", color, 1.2),
+                 eyes)

@@ -126,10 +126,6 @@ def glow(color):
     return radial((0, color, 1), (0.45, color, 0.55), (1, color, 0))
 
 
-def clipped(shape, *children):
-    return group(*children, clip_path=symbols.define(element("clipPath", shape)))
-
-
 def blurred(radius, *children):
     blur = element("filter", element("feGaussianBlur", stdDeviation=radius), x=-1, y=-1, width=3, height=3)
     return group(*children, filter=symbols.define(blur))
