@@ -1,0 +1,19 @@
+// Logging in, switching between an account's roles, and what a player may change about their own.
+#pragma once
+
+#include "server/Backend.h"
+#include "server/Message.h"
+#include "server/Role.h"
+
+namespace kelmora::server {
+
+// The role that the request's token names. Throws a Rejection when it names none.
+Role Authenticate(Backend& backend, const Request& request);
+
+// With a query, a login by open id; without one, a switch to another role of the token's account.
+Reply Login(Backend& backend, const Request& request);
+
+Reply UpdateProfile(Backend& backend, const Request& request, const Role& caller);
+Reply PushUserData(Backend& backend, const Request& request, const Role& caller);
+
+}  // namespace kelmora::server

@@ -1,0 +1,112 @@
+#include "server/Database.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <fmt/format.h>
+
+#include "server/Schema.h"
+
+namespace kelmora::server {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFileName = "server.db";
+constexpr int kLockWaitMilliseconds = 5000;
+
+// The file holds the players' saves, so it is private to its owner; SQLite gives its journals the same rights.
+std::string MakeFile(const fs::path& folder) {
+    if (folder.empty()) return ":memory:";
+    const fs::path file = folder / kFileName;
+    if (!fs::exists(file)) {
+        fs::create_directories(folder);
+        std::ofstream(file, std::ios::app).close();
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    return file.string();
+}
+
+}  // namespace
+
+Rows::~Rows() {
+    statement_.tryReset();
+}
+
+bool Rows::Next() {
+    return statement_.executeStep();
+}
+
+int Rows::Int(const char* column) const {
+    return statement_.getColumn(column).getInt();
+}
+
+std::int64_t Rows::Long(const char* column) const {
+    return statement_.getColumn(column).getInt64();
+}
+
+std::string Rows::Text(const char* column) const {
+    return statement_.getColumn(column).getString();
+}
+
+Database::Database(const fs::path& folder)
+    : connection_(std::make_unique<SQLite::Database>(MakeFile(folder), SQLite::OPEN_READWRITE, kLockWaitMilliseconds)) {
+    // A full sync, because a reply promises that what it acknowledges is on the disk.
+    connection_->exec(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA secure_delete = OFF; PRAGMA foreign_keys = ON");
+    CreateTables();
+}
+
+Database::~Database() = default;
+
+void Database::CreateTables() {
+    Transaction transaction(*this);
+    const int version = connection_->execAndGet("PRAGMA user_version").getInt();
+    if (version == kSchemaVersion) return;
+    if (version != 0) throw std::runtime_error("the server's data was written by a newer version");
+
+    connection_->exec(kSchema);
+    connection_->exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
+    transaction.Commit();
+}
+
+SQLite::Statement& Database::Prepare(Sql sql, SqlValues values) {
+    auto& statement = prepared_[sql.text];
+    if (!statement) statement = std::make_unique<SQLite::Statement>(*connection_, sql.text);
+
+    int position = 1;
+    for (const auto& value : values) {
+        if (const auto* number = std::get_if<std::int64_t>(&value)) {
+            statement->bind(position++, *number);
+        } else {
+            statement->bind(position++, std::string(std::get<std::string_view>(value)));
+        }
+    }
+    return *statement;
+}
+
+Rows Database::Query(Sql sql, SqlValues values) {
+    return Rows(Prepare(sql, values));
+}
+
+int Database::Run(Sql sql, SqlValues values) {
+    Query(sql, values).Next();
+    return connection_->getChanges();
+}
+
+Transaction::Transaction(Database& database) : database_(database) {
+    database_.Run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (!committed_) database_.connection_->tryExec("ROLLBACK");
+}
+
+void Transaction::Commit() {
+    database_.Run("COMMIT");
+    committed_ = true;
+}
+
+}  // namespace kelmora::server

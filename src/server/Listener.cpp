@@ -1,0 +1,290 @@
+#include "server/Listener.h"
+
+#include <deque>
+#include <thread>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "engine/core/Log.h"
+#include "server/Backend.h"
+#include "server/Router.h"
+
+namespace kelmora::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using namespace std::chrono_literals;
+using beast::error_code;
+using Tcp = asio::ip::tcp;
+
+constexpr unsigned kHttpVersion = 11;
+constexpr std::size_t kReadSize = 64 * 1024;
+constexpr std::size_t kFrameLimit = 16 * 1024;
+constexpr std::size_t kChatBacklogLimit = 4096;
+constexpr auto kChatSilenceLimit = 5min;
+constexpr auto kMailCheckPeriod = 100ms;
+constexpr auto kAcceptRetryDelay = 100ms;
+
+// The completion handler of every operation here. It keeps the session alive and takes its next step; being one
+// type, it also has each of Beast's operations compiled only once.
+template <class Session>
+struct Step {
+    std::shared_ptr<Session> session;
+    void (Session::*next)(error_code);
+
+    void operator()(error_code error, std::size_t = 0) const { ((*session).*next)(error); }
+};
+
+template <class Session>
+Step<Session> Then(Session* session, void (Session::*next)(error_code)) {
+    return {session->shared_from_this(), next};
+}
+
+class ChatSession final : public ChatPeer, public std::enable_shared_from_this<ChatSession> {
+public:
+    ChatSession(beast::tcp_stream stream, Backend& backend, std::string token)
+        : socket_(std::move(stream)), room_(backend.chat), token_(std::move(token)) {
+        beast::get_lowest_layer(socket_).expires_never();
+        socket_.set_option(websocket::stream_base::timeout{.handshake_timeout = backend.options.patience,
+                                                           .idle_timeout = kChatSilenceLimit,
+                                                           .keep_alive_pings = true});
+        socket_.read_message_max(kFrameLimit);
+    }
+
+    ~ChatSession() override { room_.Leave(*this); }
+
+    void Start(const http::request<http::string_body>& upgrade) {
+        socket_.async_accept(upgrade, Then(this, &ChatSession::OnOpened));
+    }
+
+    void Send(ChatFrame frame) override {
+        if (closing_) return;
+        if (backlog_.size() == kChatBacklogLimit) return Drop();
+        backlog_.push_back(std::move(frame));
+        if (backlog_.size() == 1) WriteNext();
+    }
+
+    void Close() override {
+        if (!std::exchange(closing_, true) && backlog_.empty()) WriteNext();
+    }
+
+private:
+    void OnOpened(error_code error) {
+        if (error) return;
+        room_.Join(*this, std::exchange(token_, {}));
+        Read();
+    }
+
+    void Read() { socket_.async_read(received_, Then(this, &ChatSession::OnRead)); }
+
+    void OnRead(error_code error) {
+        if (error) return room_.Leave(*this);
+        room_.Receive(*this, beast::buffers_to_string(received_.data()));
+        received_.clear();
+        // A sender hears its own lines, so waiting for them to go out keeps one fast talker from flooding the rest.
+        readPaused_ = !backlog_.empty();
+        if (!readPaused_) Read();
+    }
+
+    void WriteNext() {
+        if (!backlog_.empty()) {
+            socket_.async_write(asio::buffer(*backlog_.front()), Then(this, &ChatSession::OnWritten));
+        } else if (closing_) {
+            socket_.async_close(websocket::close_code::normal, Then(this, &ChatSession::OnClosed));
+        }
+    }
+
+    void OnWritten(error_code error) {
+        if (error) return Drop();
+        backlog_.pop_front();
+        WriteNext();
+        if (backlog_.empty() && std::exchange(readPaused_, false)) Read();
+    }
+
+    void OnClosed(error_code) { Drop(); }
+
+    void Drop() {
+        closing_ = true;
+        beast::get_lowest_layer(socket_).close();
+    }
+
+    websocket::stream<beast::tcp_stream, false> socket_;
+    ChatRoom& room_;
+    std::string token_;
+    beast::flat_buffer received_;
+    std::deque<ChatFrame> backlog_;
+    bool readPaused_ = false;
+    bool closing_ = false;
+};
+
+Request RequestOf(const http::request_header<>& header) {
+    Request request{.method = std::string(header.method_string()), .target = std::string(header.target())};
+    for (const auto& field : header) {
+        std::string name(field.name_string());
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        request.headers.emplace_back(std::move(name), std::string(field.value()));
+    }
+    return request;
+}
+
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+public:
+    HttpSession(Tcp::socket socket, Backend& backend) : stream_(std::move(socket)), backend_(backend) {}
+
+    void ReadHeader() {
+        parser_.emplace();
+        // The real limit depends on what the header asks for.
+        parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
+        http::async_read_header(Timed(), received_, *parser_, Then(this, &HttpSession::OnHeader));
+    }
+
+private:
+    beast::tcp_stream& Timed() {
+        stream_.expires_after(backend_.options.patience);
+        return stream_;
+    }
+
+    void OnHeader(error_code error) {
+        if (error) return OnBadRead(error);
+        request_ = RequestOf(parser_->get());
+        if (auto token = ChatTokenOf(request_); token && websocket::is_upgrade(parser_->get())) {
+            return std::make_shared<ChatSession>(std::move(stream_), backend_, *token)->Start(parser_->get());
+        }
+
+        const std::size_t limit = BodyLimit(request_);
+        if (parser_->content_length().value_or(0) > limit) return OnBadRead(http::error::body_limit);
+        parser_->body_limit(limit);
+
+        if (!beast::iequals(parser_->get()[http::field::expect], "100-continue")) return ReadBody({});
+        response_ = {http::status::continue_, kHttpVersion};
+        http::async_write(Timed(), response_, Then(this, &HttpSession::ReadBody));
+    }
+
+    void ReadBody(error_code error) {
+        if (error) return;
+        // Beast reads no more at a time than the buffer has room for.
+        if (!parser_->is_done()) received_.reserve(kReadSize);
+        http::async_read(Timed(), received_, *parser_, Then(this, &HttpSession::OnBody));
+    }
+
+    void OnBody(error_code error) {
+        if (error) return OnBadRead(error);
+        request_.body = std::move(parser_->get().body());
+        Write(Answer(backend_, std::exchange(request_, {})), parser_->keep_alive());
+    }
+
+    void OnBadRead(error_code error) {
+        const bool isMalformed = error.category() == error_code(http::error::bad_method).category();
+        if (!isMalformed || error == http::error::end_of_stream) return;
+        Write(Failure(error == http::error::body_limit ? Rejection(Status::TooLarge, "请求内容过大") : Malformed()),
+              false);
+    }
+
+    void Write(Reply reply, bool keepAlive) {
+        response_ = {static_cast<http::status>(reply.status), kHttpVersion, std::move(reply.body)};
+        for (const auto& [name, value] : reply.headers) response_.set(name, value);
+        response_.keep_alive(keepAlive);
+        response_.prepare_payload();
+        http::async_write(Timed(), response_, Then(this, &HttpSession::OnWritten));
+    }
+
+    void OnWritten(error_code error) {
+        if (error) return;
+        if (std::exchange(response_, {}).keep_alive()) return ReadHeader();
+        Timed().socket().shutdown(Tcp::socket::shutdown_send, error);
+        Drain(error);
+    }
+
+    // Closing on unread input would reset the connection, and the reply could be lost with it.
+    void Drain(error_code error) {
+        if (!error) stream_.async_read_some(received_.prepare(kReadSize), Then(this, &HttpSession::Drain));
+    }
+
+    beast::tcp_stream stream_;
+    Backend& backend_;
+    beast::flat_buffer received_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    Request request_;
+    http::response<http::string_body> response_;
+};
+
+}  // namespace
+
+class Listener::Loop {
+public:
+    explicit Loop(Backend& backend)
+        : backend_(backend),
+          acceptor_(context_, {asio::ip::make_address(backend.options.host), backend.options.port}),
+          port_(acceptor_.local_endpoint().port()) {
+        Accept();
+        WatchForMail();
+        thread_ = std::thread([this] { Run(); });
+    }
+
+    ~Loop() {
+        context_.stop();
+        thread_.join();
+    }
+
+    std::uint16_t Port() const { return port_; }
+
+private:
+    // An exception ends the connection that it came from, and the others go on.
+    void Run() {
+        while (!context_.stopped()) {
+            try {
+                context_.run();
+            } catch (const std::exception& fault) {
+                Log::Error("server: {}", fault.what());
+            }
+        }
+    }
+
+    void Accept() {
+        acceptor_.async_accept([this](error_code error, Tcp::socket socket) {
+            if (error) return AcceptLater();
+            Accept();
+            socket.set_option(Tcp::no_delay(true), error);
+            std::make_shared<HttpSession>(std::move(socket), backend_)->ReadHeader();
+        });
+    }
+
+    // With no file descriptor left, trying again at once would only spin.
+    void AcceptLater() {
+        acceptRetry_.expires_after(kAcceptRetryDelay);
+        acceptRetry_.async_wait([this](error_code) { Accept(); });
+    }
+
+    void WatchForMail() {
+        mailCheck_.expires_after(kMailCheckPeriod);
+        mailCheck_.async_wait([this](error_code) {
+            WatchForMail();
+            backend_.chat.AnnounceNewMail();
+        });
+    }
+
+    Backend& backend_;
+    asio::io_context context_{1};
+    Tcp::acceptor acceptor_;
+    std::uint16_t port_;
+    asio::steady_timer acceptRetry_{context_};
+    asio::steady_timer mailCheck_{context_};
+    std::thread thread_;
+};
+
+Listener::Listener(Backend& backend) : loop_(std::make_unique<Loop>(backend)) {}
+
+Listener::~Listener() = default;
+
+std::uint16_t Listener::Port() const {
+    return loop_->Port();
+}
+
+}  // namespace kelmora::server

@@ -1,0 +1,82 @@
+// The program kelmora-server itself, run as an operator would.
+#include <csignal>
+#include <cstdio>
+
+#include <gmock/gmock.h>
+
+#include "engine/io/SystemNetwork.h"
+#include "game/model/EmailItem.h"
+#include "support/engine/TemporaryFolder.h"
+#include "support/server/ApiClient.h"
+
+namespace kelmora::server {
+namespace {
+
+std::string CommandLine(const TemporaryFolder& data, std::string_view arguments) {
+    return fmt::format("'{}' {} --data '{}'", KELMORA_SERVER_PROGRAM, arguments, data.Path().string());
+}
+
+bool Succeeds(const TemporaryFolder& data, std::string_view arguments) {
+    return std::system((CommandLine(data, arguments) + " 2>/dev/null").c_str()) == 0;
+}
+
+class ServerProcess {
+public:
+    ServerProcess(const TemporaryFolder& data, int port) {
+        const std::string serve = CommandLine(data, fmt::format("serve --listen 127.0.0.1:{}", port));
+        output_ = popen(("echo $$; exec " + serve).c_str(), "r");
+        if (std::fscanf(output_, "%d listening on http://127.0.0.1:%d", &id_, &port_) != 2) {
+            throw std::runtime_error("the server did not start");
+        }
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ~ServerProcess() {
+        if (output_) End(SIGKILL);
+    }
+
+    int Port() const { return port_; }
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}", port_); }
+
+    // Gives the wait status.
+    int End(int signal) {
+        kill(id_, signal);
+        return pclose(std::exchange(output_, nullptr));
+    }
+
+private:
+    std::FILE* output_;
+    pid_t id_ = 0;
+    int port_ = 0;
+};
+
+TEST(ProgramTest, WhatWasAcknowledgedSurvivesAKill) {
+    const TemporaryFolder data;
+    ServerProcess first(data, 0);
+    SystemNetwork network(first.Url());
+    ApiClient ann(OverHttp(network, first.Url()), "ann");
+    const std::map<std::string, std::string> code{{"code", "SPRING"}};
+
+    ann.Login();
+    ann.Publish(123);
+    ASSERT_TRUE(Succeeds(data, "gift-code --item Jade=5 SPRING --item FairyStone=100"));
+    ASSERT_EQ(ann.Post("/giftCode/convert", code).status, Status::Ok);
+    first.End(SIGKILL);
+
+    ASSERT_TRUE(Succeeds(data, fmt::format("mail --to {} --title 补偿 --item Jade=1", ann.account.id)));
+    ServerProcess second(data, first.Port());
+    EXPECT_EQ(DataOf<std::vector<UserBattleArray>>(ann.Get("/userBattleArray/listTopByPower")).at(0).power, 123);
+    EXPECT_EQ(ann.Post("/giftCode/convert", code).status, Status::Conflict);
+    EXPECT_EQ(DataOf<std::vector<EmailItem>>(ann.Get("/email/list")).at(0).title, "补偿");
+    EXPECT_EQ(second.End(SIGTERM), 0);
+}
+
+TEST(ProgramTest, AMistakeFailsTheCommand) {
+    const TemporaryFolder data;
+    for (const char* arguments : {"serve --listen nowhere", "serve --listen 127.0.0.1:70000", "mail --to 5 --title T",
+                                  "gift-code EMPTY", "gift-code CODE --item Gold=1"}) {
+        EXPECT_FALSE(Succeeds(data, arguments)) << arguments;
+    }
+}
+
+}  // namespace
+}  // namespace kelmora::server

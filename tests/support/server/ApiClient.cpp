@@ -1,0 +1,69 @@
+#include "support/server/ApiClient.h"
+
+#include "game/model/ChatItem.h"
+#include "server/Router.h"
+
+namespace kelmora::server {
+
+Transport Directly(Backend& backend) {
+    return [&backend](const Request& request) { return Answer(backend, request); };
+}
+
+Transport OverHttp(Network& network, std::string serverUrl) {
+    return [&network, serverUrl = std::move(serverUrl)](const Request& request) {
+        HttpReply reply = network.SendAndWait(AddressedTo(serverUrl, request));
+        return Reply{static_cast<Status>(reply.status), std::move(reply.headers), std::move(reply.body)};
+    };
+}
+
+HttpRequest AddressedTo(const std::string& serverUrl, const Request& request) {
+    return {request.method, serverUrl + request.target, request.headers, request.body};
+}
+
+UserBattleArray TeamOfPower(std::int64_t power) {
+    UserBattleArray team;
+    team.power = power;
+    team.battleArray = "[null,null,null,null,null]";
+    team.addition = "null";
+    return team;
+}
+
+std::string ChatFrameSaying(const std::string& message) {
+    ChatItem line;
+    line.msg = message;
+    return ToJson(ResData<std::string>{.data = ToJson(line)});
+}
+
+ApiClient::ApiClient(Transport transport, const std::string& name)
+    : account{.nickName = name, .openId = "open-id-of-" + name}, transport_(std::move(transport)) {}
+
+Request ApiClient::MakeGet(const std::string& path) const {
+    Request request{.method = "GET", .target = "/ips" + path};
+    if (!account.token.empty()) request.headers.emplace_back("token", account.token);
+    return request;
+}
+
+Request ApiClient::MakePost(const std::string& path, const std::string& json) const {
+    Request request = MakeGet(path);
+    request.method = "POST";
+    request.body = Util::Encode(json);
+    return request;
+}
+
+const UserInfo& ApiClient::Login(const std::string& area) {
+    return account = DataOf<UserInfo>(Post("/user/login?code=&area=" + area, account));
+}
+
+const UserInfo& ApiClient::SwitchTo(const UserInfo& role) {
+    return account = DataOf<UserInfo>(Post("/user/login", role));
+}
+
+void ApiClient::Publish(std::int64_t power) const {
+    DataOf<NoData>(Post("/userBattleArray/sync", TeamOfPower(power)));
+}
+
+std::string ApiClient::ChatUrl(const std::string& serverUrl) const {
+    return "ws" + serverUrl.substr(serverUrl.find(':')) + "/ips/chat?token=" + account.token;
+}
+
+}  // namespace kelmora::server
