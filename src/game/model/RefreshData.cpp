@@ -1,5 +1,7 @@
 #include "game/model/RefreshData.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
@@ -28,7 +30,7 @@ std::string RefreshData::Today() {
 }
 
 int RefreshData::TimesLeft() const {
-    return IsUsedUp() ? 0 : maxTimes - currentTimes;
+    return IsUsedUp() ? 0 : maxTimes - std::max(currentTimes, 0);
 }
 
 void RefreshData::Count(int times) {
