@@ -3,7 +3,7 @@
 from studio.motifs import notched, seal
 from studio.palette import CINNABAR, EDGE, GILT, GOLD, INK, LACQUER, OUTLINE, PALE_GOLD, SLATE
 from studio.picture import SCREEN_WIDTH, Picture
-from studio.svg import around, box, circle, edged, group, line, linear, mirrored, path, rect, use
+from studio.svg import around, box, circle, edged, glyph, group, line, linear, mirrored, path, rect, use
 
 RED_LACQUER = "url(#cinnabar)"
 WELL_EDGE = "#2C4A56"
@@ -70,6 +70,7 @@ def pictures():
     yield Picture("UI/divider", 300, 10, box(300, 0.9, GOLD_THREAD) + use("sparkle", scale=0.8, color=GOLD))
     yield Picture("UI/heading_mark", 5, 17, box(5, 17, CINNABAR, rx=1))
     yield Picture("UI/seal", 22, 22, seal(22, 22), insets=(5,) * 4)
+    yield Picture("UI/app_icon", 44, 44, group(seal(44, 44), glyph("玄", 32, "#FFF3DC")))
     yield Picture("UI/selection", 72, 72, use("slot-selected"), insets=(22,) * 4)
     yield Picture("UI/portrait_back", 56, 56, circle(26, linear("#8CC4C4", "#F3E9CC")))
     yield Picture("UI/portrait_ring", 58, 58,

@@ -1,6 +1,7 @@
 #include "engine/desktop/Window.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include <SDL_image.h>
@@ -28,18 +29,15 @@ constexpr float kShareOfScreenHeight = 0.9F;
 constexpr float kSmallestScale = 0.5F;
 
 constexpr std::pair<const char*, const char*> kHints[] = {
-    {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
-    {SDL_HINT_IME_SHOW_UI, "1"},
-    {SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1"},
-    {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"},
-    {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
-    {SDL_HINT_RENDER_BATCHING, "1"},
-    // Left to itself SDL falls back to a driver that shows nothing.
-    {SDL_HINT_VIDEODRIVER, "x11,wayland"},
+    {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},           {SDL_HINT_IME_SHOW_UI, "1"},
+    {SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1"},          {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"},
+    {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"}, {SDL_HINT_RENDER_BATCHING, "1"},
 };
 
 std::unique_ptr<SdlSubsystem> StartVideo() {
     for (const auto& [name, value] : kHints) SDL_SetHint(name, value);
+    // Left to itself SDL complains of each driver that fails, and ends up with one that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     auto video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
     if (!video->Started()) throw std::runtime_error("找不到可用的显示器，请在图形桌面中启动游戏");
     return video;

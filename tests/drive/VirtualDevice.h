@@ -1,0 +1,82 @@
+// The machine that the driven game runs on: a data folder, clocks that move only with its frames, and a network cable.
+// The game can be launched and closed on it any number of times.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Screens.h"
+#include "engine/core/Engine.h"
+#include "support/engine/TemporaryFolder.h"
+
+namespace kelmora {
+
+class Game;
+class PreferenceStore;
+class Screenshot;
+
+struct DriveOptions {
+    std::filesystem::path dataFolder;  // a new temporary one when empty
+    std::uint64_t seed = 1;
+    std::int64_t now = 1'767'268'800;  // 2026-01-01 12:00 UTC
+    std::string serverUrl;             // the embedded server when empty
+    std::string openId;
+    std::function<void(Engine&)> registerScreens = RegisterScreens;
+};
+
+class VirtualDevice {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    explicit VirtualDevice(DriveOptions options);
+    // A game that is still running ends without being told, as if its process were killed.
+    ~VirtualDevice();
+
+    const std::filesystem::path& DataFolder() const { return options_.dataFolder; }
+
+    void Start();
+    void Quit();
+    // These two throw while the game is closed.
+    void RequireRunning() const;
+    Engine& GetEngine();
+
+    void Step(int frames = 1);
+    void Wait(double seconds);
+    // The few frames in which the result of an input appears.
+    void LetReact();
+    // False when it still does not hold after `seconds`.
+    bool WaitUntil(double seconds, const std::function<bool()>& holds);
+
+    void MoveDeviceClock(double seconds) { deviceClock_.Advance(seconds); }
+    void MoveBothClocks(double seconds);
+    void SetNetworkDown(bool down);
+
+    // Calls `use` with the save and an engine running, whether or not the game is.
+    void WithStore(const std::function<void(PreferenceStore&)>& use);
+    void SaveScreenshot(const std::filesystem::path& file);
+
+    // Throws when the engine has recorded a fault since the last check.
+    void CheckFaults();
+
+private:
+    void AwaitServer();
+    void CollectFaults();
+    // Another for each launch: the same one would hand out the same ids again.
+    std::uint64_t NextSeed();
+
+    std::optional<TemporaryFolder> temporaryFolder_;
+    DriveOptions options_;
+    ManualClock deviceClock_;
+    ManualClock serverClock_;
+    bool networkDown_ = false;
+    std::uint64_t launchCount_ = 0;
+    std::vector<std::string> faults_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<Screenshot> screenshot_;
+};
+
+}  // namespace kelmora
