@@ -6,8 +6,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/Base64.h"
+#include "engine/io/PreferenceStore.h"
 #include "game/foundation/Util.h"
 #include "game/model/SectArts.h"
+#include "support/engine/TemporaryFolder.h"
 #include "support/game/LateGame.h"
 
 namespace kelmora {
@@ -68,6 +70,23 @@ void RosterSave(benchmark::State& state) {
     state.counters["jsonBytes"] = static_cast<double>(ToJson(roster.heroes).size());
 }
 BENCHMARK(RosterSave)->Unit(benchmark::kMillisecond);
+
+// The whole frame, with the hand-over to the store's writer.
+void RosterSaveFrame(benchmark::State& state) {
+    const TemporaryFolder folder;
+    LateRoster roster;
+    roster.engine.Install<PreferenceStore>(folder.Path());
+    for (auto _ : state) {
+        roster.heroes.front()->exp += 1;
+        Util::SetStoreAsync("myHeroList", roster.heroes);
+        roster.engine.Tick(1.0 / 60);
+
+        state.PauseTiming();
+        Util::FlushStore();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(RosterSaveFrame)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void RosterLoad(benchmark::State& state) {
     const LateRoster roster;

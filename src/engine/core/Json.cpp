@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include <fmt/format.h>
 #include <rapidjson/document.h>
@@ -19,6 +20,9 @@ constexpr std::size_t kLongestNumber = 32;
 constexpr double kIntegerLimit = 0x1p63;
 constexpr unsigned kParseFlags =
     rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
+
+// A finished writer leaves its buffer to the next one: for a large text, fresh pages cost more than the writing does.
+thread_local std::string spareBuffer;
 
 bool NeedsEscape(char c) {
     return static_cast<unsigned char>(c) < ' ' || c == '"' || c == '\\';
@@ -87,6 +91,8 @@ private:
 
 }  // namespace
 
+JsonWriter::JsonWriter() : buffer_(std::exchange(spareBuffer, {})) {}
+
 void JsonWriter::AppendNumber(auto value) {
     char* out = Extend(kLongestNumber);
     char* end = std::to_chars(out, out + kLongestNumber - 1, value).ptr;
@@ -148,8 +154,9 @@ void JsonWriter::Close(char bracket) {
 }
 
 std::string JsonWriter::Finish() && {
-    buffer_.resize(size_ == 0 ? 0 : size_ - 1);
-    return std::move(buffer_);
+    std::string text(buffer_, 0, size_ > 0 ? size_ - 1 : 0);
+    spareBuffer = std::move(buffer_);
+    return text;
 }
 
 bool JsonValue::IsNull() const {

@@ -21,6 +21,8 @@ public:
 // Whatever it is given, the text it makes can be read back: broken UTF-8 is replaced, and NaN and infinity become 0.
 class JsonWriter {
 public:
+    JsonWriter();
+
     void BeginObject() { Append("{"); }
     void EndObject() { Close('}'); }
     void BeginArray() { Append("["); }

@@ -43,8 +43,12 @@ std::uint32_t DecodeGroup(const char* in, char* out) {
 }  // namespace
 
 std::string Encode(std::string_view bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4, '\0');
-    char* out = text.data();
+    std::string text(EncodedSize(bytes.size()), '\0');
+    EncodeInto(bytes, text.data());
+    return text;
+}
+
+void EncodeInto(std::string_view bytes, char* out) {
     for (; bytes.size() >= 3; bytes.remove_prefix(3), out += 4) EncodeGroup(bytes.data(), out);
 
     if (!bytes.empty()) {
@@ -53,7 +57,6 @@ std::string Encode(std::string_view bytes) {
         EncodeGroup(last.data(), out);
         std::fill(out + bytes.size() + 1, out + 4, kPadding);
     }
-    return text;
 }
 
 std::optional<std::string> Decode(std::string_view text) {

@@ -21,12 +21,13 @@ std::size_t StrayIndex(char first, std::size_t base64Length) {
 
 std::string Encode(std::string_view text) {
     if (text.empty()) return {};
-    const std::string base64 = Base64::Encode(text);
-    const std::size_t stray = StrayIndex(base64.front(), base64.size());
+    const std::size_t base64Length = Base64::EncodedSize(text.size());
+    std::string scrambled(base64Length + kAddedLength, kEndMark);
+    Base64::EncodeInto(text, &scrambled[1]);
 
-    std::string scrambled;
-    scrambled.reserve(base64.size() + kAddedLength);
-    scrambled.append(base64, 0, stray).append(RandomID(1)).append(base64, stray).push_back(kEndMark);
+    // The stray character starts in front and moves in, so that the long tail is never copied.
+    scrambled[0] = RandomID(1).front();
+    std::rotate(&scrambled[0], &scrambled[1], &scrambled[1 + StrayIndex(scrambled[1], base64Length)]);
     return scrambled;
 }
 

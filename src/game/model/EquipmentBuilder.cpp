@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "game/foundation/UtilRandom.h"
+#include "game/model/Book.h"
 #include "game/model/LevelConfig.h"
 #include "game/model/NameTables.h"
 #include "game/model/Player.h"
@@ -93,8 +94,7 @@ std::shared_ptr<Equipment> RandomEquipment(EquipmentType type, int level, ValueM
     const int extendedCount = Util::RandomNum(0, buildFlag ? kMaxExtendedForged : kMaxExtendedFound, mode);
     AttrUtil::RandomExtAttr(equipment->attr, extendedCount, [mode] { return Util::RandomNum(kExtendedRange, mode); });
 
-    equipment->quality =
-        mode == ValueMode::Default ? GradeByPower(equipment->attr, profile) : static_cast<int>(mode) + 1;
+    equipment->quality = mode == ValueMode::Default ? GradeByPower(equipment->attr, profile) : QualityOf(mode);
     equipment->icon = RandomIcon(type);
     Upgrade(*equipment, LevelConfig::HoldInRange(level));
     return equipment;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/AssetFolder.h"
 #include "game/foundation/UtilText.h"
+#include "game/model/DataAsset.h"
 #include "game/model/LiveSkill.h"
 
 namespace kelmora {
@@ -18,12 +18,6 @@ constexpr std::array<LiveSkillType, kEnumCount<FiveElement>> kFavouredSkills = {
     LiveSkillType::Mining,  LiveSkillType::Woodcutting, LiveSkillType::Fishing,
     LiveSkillType::Hunting, LiveSkillType::Herbalism,   LiveSkillType::Mining,
 };
-
-std::vector<RawMaterial> LoadCatalogue() {
-    const std::optional<std::string> text = AssetFolder::ReadText(kCatalogueResource, ".json");
-    if (!text) throw std::runtime_error(fmt::format("{} is missing", kCatalogueResource));
-    return FromJson<std::vector<RawMaterial>>(*text);
-}
 
 }  // namespace
 
@@ -69,7 +63,7 @@ void RawMaterial::AfterRead() {
 namespace RawMaterialCatalogue {
 
 const std::vector<RawMaterial>& All() {
-    static const std::vector<RawMaterial> kMaterials = LoadCatalogue();
+    static const auto kMaterials = LoadDataAsset<std::vector<RawMaterial>>(kCatalogueResource);
     return kMaterials;
 }
 
