@@ -1,0 +1,110 @@
+#include "engine/core/Log.h"
+#include "game/online/Email.h"
+#include "support/game/FakeServer.h"
+#include "support/game/PlayerFixture.h"
+
+namespace kelmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class EmailTest : public PlayerFixture {
+protected:
+    void AddSystems(Object& manager) override { manager.AddComponent<Email>(); }
+
+    Email& Mailbox() const { return player->System<Email>(); }
+
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> titles;
+        for (const auto& mail : Mailbox().list) titles.push_back(mail->title);
+        return titles;
+    }
+
+    static std::shared_ptr<EmailItem> ServerMail(std::string title, int secondsOld = 0, std::string ext = {}) {
+        auto mail = std::make_shared<EmailItem>();
+        mail->title = std::move(title);
+        mail->createTime = {kStartTime - secondsOld};
+        mail->ext = std::move(ext);
+        return mail;
+    }
+
+    void Deliver(Email::MailList mails) {
+        network.Answer("/email/list", 200, Envelope(std::move(mails)));
+        Step();
+    }
+
+    FakeNetwork& network = InstallFakeServer(engine);
+};
+
+TEST_F(EmailTest, OwnMailIsKeptForFifteenDays) {
+    Mailbox().Add({BuildItem(Jade(), 5)}, "older");
+    clock.Advance(1);
+    Mailbox().Add({BuildItem(Jade(), 7)}, "younger");
+
+    Relaunch(Email::kKeepSeconds - 1);
+
+    ASSERT_THAT(Titles(), ElementsAre("younger"));
+    const EmailItem& mail = *Mailbox().list[0];
+    EXPECT_THAT(Summary(mail.extList), ElementsAre("Jade x7"));
+    EXPECT_EQ(mail.fromUserName, "系统邮件");
+
+    Mailbox().Remove(Mailbox().list[0]);
+    Relaunch();
+    EXPECT_THAT(Titles(), IsEmpty());
+}
+
+TEST_F(EmailTest, AFullMailboxRefusesOwnMailButNeverTheServers) {
+    for (int count = 0; count < Email::kMaxCapacity; ++count) ASSERT_TRUE(Mailbox().Add({}, "own"));
+    EXPECT_FALSE(Mailbox().Add({}, "one too many"));
+    EXPECT_THAT(notices.toasts, ElementsAre("邮件空间已满"));
+
+    Mailbox().GetEmailList();
+    Deliver({ServerMail("gift")});
+    EXPECT_EQ(Titles().size(), 101u);
+}
+
+TEST_F(EmailTest, FetchedMailGoesFirstAndAnUnreadableOneCostsNoOther) {
+    const LogCapture log;
+    Mailbox().Add({}, "own");
+    Mailbox().GetEmailList();
+    Deliver({ServerMail("old", 60, ToJson(ItemList{BuildItem(Jade(), 100)})), ServerMail("broken", 5, "[{"),
+             ServerMail("same second", 5), nullptr});
+    EXPECT_THAT(notices.badges, ElementsAre(RedPointType::Email));
+
+    Relaunch();
+
+    ASSERT_THAT(Titles(), ElementsAre("broken", "same second", "old", "own"));
+    EXPECT_EQ(Mailbox().list[0]->ext, "[{");
+    EXPECT_THAT(Mailbox().list[0]->extList, IsEmpty());
+    EXPECT_THAT(Summary(Mailbox().list[2]->extList), ElementsAre("Jade x100"));
+}
+
+TEST_F(EmailTest, AViewHearsOnlyOfRealMailAndOnlyWhileItLives) {
+    Object& view = engine.Root().AddChild("View");
+    int redraws = 0;
+    for (int fetch = 0; fetch < 3; ++fetch) Mailbox().GetEmailList(view, [&redraws] { ++redraws; });
+
+    Deliver({});
+    EXPECT_THAT(notices.badges, IsEmpty());
+    Deliver({ServerMail("first")});
+    view.Destroy();
+    Deliver({ServerMail("second")});
+
+    EXPECT_EQ(redraws, 1);
+    EXPECT_THAT(Titles(), ElementsAre("second", "first"));
+}
+
+TEST_F(EmailTest, TheFetchWaitsWhileThePlayerIsLoggedOut) {
+    Util::SetStore(StoreKey::kLogoutFlag, true);
+    Mailbox().GetEmailList();
+    Wait(5);
+    EXPECT_THAT(network.requests, IsEmpty());
+
+    Util::SetStore(StoreKey::kLogoutFlag, false);
+    Wait(2);
+    EXPECT_EQ(network.CountOf("/email/list"), 1);
+}
+
+}  // namespace
+}  // namespace kelmora
