@@ -97,12 +97,12 @@ void Engine::EndFrame() {
     frameCommitted.Raise();
 }
 
-void Engine::RegisterScene(std::string name, Object::Builder build) {
-    scenes_[std::move(name)] = std::move(build);
+void Engine::RegisterScene(std::string_view name, Object::Builder build) {
+    scenes_[std::string(name)] = std::move(build);
 }
 
-void Engine::RegisterTemplate(std::string name, Object::Builder build) {
-    templates_[std::move(name)] = std::move(build);
+void Engine::RegisterTemplate(std::string_view name, Object::Builder build) {
+    templates_[std::string(name)] = std::move(build);
 }
 
 Object& Engine::Instantiate(std::string_view name, Object& parent) {

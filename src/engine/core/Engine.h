@@ -56,8 +56,8 @@ public:
 
     // --- Scenes and templates ---
 
-    void RegisterScene(std::string name, Object::Builder build);
-    void RegisterTemplate(std::string name, Object::Builder build);
+    void RegisterScene(std::string_view name, Object::Builder build);
+    void RegisterTemplate(std::string_view name, Object::Builder build);
     bool HasTemplate(std::string_view name) const { return templates_.contains(name); }
     // Builds the template as the last child of `parent`. Throws when there is none of that name.
     Object& Instantiate(std::string_view name, Object& parent);

@@ -1,0 +1,10 @@
+// Registers every scene and template of this folder.
+#pragma once
+
+namespace kelmora {
+
+class Engine;
+
+void RegisterEconomyScreens(Engine& engine);
+
+}  // namespace kelmora

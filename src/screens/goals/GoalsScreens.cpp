@@ -1,0 +1,12 @@
+#include "screens/goals/GoalsScreens.h"
+
+#include "screens/goals/GuideView.h"
+#include "screens/shell/Registry.h"
+
+namespace kelmora {
+
+void RegisterGoalsScreens(Engine& engine) {
+    RegisterScenes<GuideView>(engine);
+}
+
+}  // namespace kelmora

@@ -1,0 +1,45 @@
+#include "screens/home/Home.h"
+
+#include "game/online/Account.h"
+#include "screens/shell/RedPointSystem.h"
+
+namespace kelmora {
+namespace {
+
+struct Door {
+    std::string_view button;
+    std::string_view leadsTo;
+};
+
+// Each press makes a new copy of the template.
+constexpr auto kPopups = std::to_array<Door>({
+    {"RecruitBtn", "RecruitPopup"},
+    {"EmailBtn", "EmailPopup"},
+    {"ResolveBtn", "ResolvePopup"},
+    {"ShopBtn", "ShopPopup"},
+    {"LibraryBtn", "LibraryPopup"},
+    {"InvadeBtn", "InvadePopup"},
+    {"RankBtn", "RankPopup"},
+    {"WelfareBtn", "WelfarePopup"},
+    {"AchievementBtn", "AchievementPopup"},
+});
+
+// These belong to the scene, and are only shown and hidden.
+constexpr auto kPanels = std::to_array<Door>({
+    {"HallBtn", "HallPopup"},
+    {"ChatBtn", "ChatPopup"},
+    {"WxMpBtn", "WxMpPopup"},
+});
+
+}  // namespace
+
+void Home::Start() {
+    if (const auto scene = Account::PendingScene()) return LoadScene(*scene);
+
+    for (const Door& door : kPopups) Child(door.button).OnClick([door] { OpenPopup(door.leadsTo); });
+    for (const Door& door : kPanels) Child(door.button).OnClick([door] { Canvas()[door.leadsTo].Show(); });
+
+    Player::Current().System<RedPointSystem>().Init();
+}
+
+}  // namespace kelmora

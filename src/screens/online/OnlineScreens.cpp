@@ -1,0 +1,13 @@
+#include "screens/online/OnlineScreens.h"
+
+#include "screens/online/Login.h"
+#include "screens/shell/Registry.h"
+
+namespace kelmora {
+
+void RegisterOnlineScreens(Engine& engine) {
+    // The one scene without a manager: loading it ends the session.
+    engine.RegisterScene(Login::kScene, Login::Build);
+}
+
+}  // namespace kelmora

@@ -1,0 +1,158 @@
+#include "screens/shell/GameManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/io/StorePlatform.h"
+#include "engine/ui/AudioSource.h"
+#include "game/foundation/HttpUtil.h"
+#include "game/foundation/Setting.h"
+#include "game/foundation/UtilStore.h"
+#include "game/online/AdSystem.h"
+#include "game/online/Email.h"
+#include "game/online/ServerTime.h"
+#include "game/online/TeamPublisher.h"
+#include "game/online/VersionCheck.h"
+#include "screens/shell/RedPointSystem.h"
+
+namespace kelmora {
+namespace {
+
+constexpr std::string_view kLoginScene = "Login";
+
+// Spreads the first calls to the server, so that none competes with the opening of the first scene.
+constexpr double kFetchPauseSeconds = 2;
+constexpr double kAwardDelaySeconds = 0.1;
+
+}  // namespace
+
+thread_local GameManager* GameManager::gm = nullptr;
+
+void GameManager::Awake() {
+    Engine& engine = Engine::Current();
+    if (Util::GetUserInfo().token.empty() && engine.SceneName() != kLoginScene) return LoadScene(kLoginScene);
+    if (gm) return GetObject().Destroy();
+
+    gm = this;
+    engine.KeepAcrossScenes(GetObject());
+    player_ = GetObject().AddComponent<Player>(*this);
+    player_->now = ServerTime::LoadConfirmed();
+    Init();
+    player_->Init();
+    AddSystems();
+}
+
+void GameManager::Init() {
+    Engine::Current().sceneLoaded.Subscribe(*this, [this](const std::string& scene) { OnSceneLoaded(scene); });
+    HttpUtil::ToastEvent().Subscribe(*this, [this](const std::string& text) { ShowMsg(text); });
+
+    music_ = GetObject().AddComponent<AudioSource>("Music/Theme", true);
+    SetMusicVolume(Setting::Load().musicVolume);
+    music_->Play();
+
+    VersionCheck::Run(*this, [this](const AppInfo& newer) {
+        ShowDialog(newer.versionDesc,
+                   {.submitAction = [] { Engine::Current().Service<StorePlatform>().PromptUpdate(); },
+                    .submitText = "更新",
+                    .cancelText = "取消",
+                    .closeable = !newer.forceFlag});
+    });
+}
+
+// Each wakes as it is added, and may rely on the player and on those before it.
+void GameManager::AddSystems() {
+    Object& host = GetObject();
+    host.AddComponent<RedPointSystem>();
+    host.AddComponent<Email>();
+    host.AddComponent<TeamPublisher>();
+    host.AddComponent<AdSystem>().loadingScreenEvent.Subscribe(
+        *this, [this](bool shown) { shown ? ShowLoading() : HideLoading(); });
+}
+
+void GameManager::Start() {
+    if (IsRegistered()) StartRoutine(FetchData());
+}
+
+Routine GameManager::FetchData() {
+    co_await Seconds(kFetchPauseSeconds);
+    player_->System<Email>().GetEmailList();
+    co_await Seconds(kFetchPauseSeconds);
+    player_->System<TeamPublisher>().Begin();
+}
+
+void GameManager::OnSceneLoaded(const std::string& scene) {
+    if (scene == kLoginScene) Destroy();
+}
+
+void GameManager::Destroy() {
+    GetObject().Destroy();
+}
+
+void GameManager::OnDestroy() {
+    if (IsRegistered()) gm = nullptr;
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+    if (IsRegistered() && focused) Check();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (IsRegistered() && paused) Util::FlushStore();
+}
+
+void GameManager::OnApplicationQuit() {
+    if (IsRegistered()) Util::FlushStore();
+}
+
+void GameManager::Check() {
+    ServerTime::Check(*player_,
+                      [this](std::string_view reason) { ShowDialog(std::string(reason), {.closeable = false}); });
+}
+
+void GameManager::SetMusicVolume(float volume) {
+    music_->SetVolume(volume);
+}
+
+void GameManager::ShowMsg(std::string_view text) {
+    ShowToast(text);
+}
+
+void GameManager::ShowText(std::string val, float offsetY) {
+    constexpr double kSeconds = 0.5;
+    const Widget text = OpenPopup(kDynamicNumTemplate).SetText(std::move(val));
+    text->transform.position.y -= offsetY;
+    text->DestroyAfter(kSeconds);
+}
+
+void GameManager::ShowDialog(std::string content, DialogOptions options) {
+    auto& dialog = OpenPopup<Dialog>();
+    dialog.content = std::move(content);
+    dialog.options = std::move(options);
+}
+
+void GameManager::ShowLoading() {
+    if (!loadingObj_) loadingObj_ = OpenPopup(kLoadingTemplate);
+}
+
+void GameManager::HideLoading() {
+    if (loadingObj_) loadingObj_->Destroy();
+}
+
+void GameManager::ShowAward(const ItemList& items, std::string_view title, float interval) {
+    StartRoutine(DoShowAward(items, std::string(title), interval));
+}
+
+Routine GameManager::DoShowAward(ItemList items, std::string title, float interval) {
+    co_await Seconds(kAwardDelaySeconds);
+    const auto& popup = OpenPopup<Modal>();
+    popup.ShowItems(items, std::move(title));
+    if (interval > 0) popup.GetObject().DestroyAfter(interval);
+}
+
+void GameManager::RedrawBadge(RedPointType type) {
+    player_->System<RedPointSystem>().Check(type);
+}
+
+bool GameManager::Mail(const ItemPtr& item, std::string_view title) {
+    return player_->System<Email>().Add({item}, std::string(title));
+}
+
+}  // namespace kelmora

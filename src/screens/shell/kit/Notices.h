@@ -1,0 +1,65 @@
+// The small things that pop up over any screen: the toast, the floating text, the confirm dialog, the award list, the
+// help box and the loading overlay. Views reach them through GameManager's services and View.h.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "screens/shell/kit/View.h"
+
+namespace kelmora {
+
+class Engine;
+
+inline constexpr std::string_view kDynamicNumTemplate = "DynamicNum";
+inline constexpr std::string_view kLoadingTemplate = "Loading";
+inline constexpr std::string_view kHelpTemplate = "Tips";
+
+// A toast.
+class Msg : public View {
+public:
+    static constexpr std::string_view kTemplate = "Msg";
+    static constexpr float kSeconds = 1.5f;
+
+    std::string content;
+
+private:
+    void Start() override;
+};
+
+struct DialogOptions {
+    std::function<void()> submitAction;
+    std::function<void()> cancelAction;
+    std::string submitText;  // empty keeps the usual label
+    std::string cancelText;
+    bool closeable = true;  // otherwise it has no cancel button, and only leaving the scene removes it
+};
+
+class Dialog : public View {
+public:
+    static constexpr std::string_view kTemplate = "Dialog";
+
+    std::string content;
+    DialogOptions options;
+
+    void Close() const;
+
+private:
+    void Start() override;
+    void Bind(Widget button, const std::string& label, const std::function<void()>& action);
+};
+
+// The award list.
+class Modal : public View {
+public:
+    static constexpr std::string_view kTemplate = "AwardPopup";
+
+    void ShowItems(const ItemList& items, std::string title) const;
+};
+
+// Shortens a help box whose text does not need all of its height.
+void FitHelpToContent(Widget box);
+
+void RegisterNotices(Engine& engine);
+
+}  // namespace kelmora
