@@ -1,6 +1,7 @@
 #include "engine/desktop/Window.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -38,6 +39,8 @@ std::unique_ptr<SdlSubsystem> StartVideo() {
     for (const auto& [name, value] : kHints) SDL_SetHint(name, value);
     // Left to itself SDL complains of each driver that fails, and ends up with one that shows nothing.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    // A shell script starts its background jobs with SIGINT ignored, and SDL would leave it so.
+    std::signal(SIGINT, SIG_DFL);
     auto video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
     if (!video->Started()) throw std::runtime_error("找不到可用的显示器，请在图形桌面中启动游戏");
     return video;

@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include "engine/desktop/Graphics.h"
-#include "engine/desktop/Mixer.h"
 #include "engine/desktop/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -36,17 +35,16 @@ protected:
 
 TEST_P(WindowTest, TakesRealClicksAndKeysAfterAResizeAndEndsOnASignal) {
     setenv("SDL_RENDER_DRIVER", GetParam(), 1);
-    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    std::signal(SIGINT, SIG_IGN);
     Window window("WindowTest");
     InstallGraphics(engine);
-    engine.Install<AudioDevice, Mixer>(engine.Service<Resources>()).Play(Sound{"silence"}, 1, false);
 
     auto& field = Place<TextField>({0, 0, 200, 40});
     auto& button = Place<Button>({300, 600, 60, 60});
     int clicks = 0;
     button.OnClick([&] {
         ++clicks;
-        std::raise(SIGTERM);
+        std::raise(SIGINT);
     });
 
     // In a window of 1005 × 360 the canvas is at half size and starts 401 pixels from the left.
@@ -68,6 +66,7 @@ TEST_P(WindowTest, TakesRealClicksAndKeysAfterAResizeAndEndsOnASignal) {
 
     EXPECT_EQ(field.GetText(), "dao");
     EXPECT_EQ(clicks, 1);
+    EXPECT_LT(engine.FrameCount(), kLastFrame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, WindowTest, testing::Values("opengl", "software"));
