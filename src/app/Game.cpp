@@ -2,6 +2,7 @@
 
 #include "engine/desktop/Graphics.h"
 #include "engine/io/DesktopPlatform.h"
+#include "engine/io/Files.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/SystemNetwork.h"
 #include "server/EmbeddedServer.h"
@@ -12,6 +13,7 @@ Game::Game(GameOptions options, const Clock& deviceClock, const Clock& serverClo
     : engine_(deviceClock, options.seed.value_or(Random::FreshSeed())) {
     // The store comes first: its lock keeps a second game away from everything in the folder.
     engine_.Install<PreferenceStore>(options.dataFolder);
+    engine_.Install<DataFolder>(DataFolder{options.dataFolder});
 
     Common& settings = engine_.Install<Common>(std::move(options.settings));
     settings.UseServer(settings.remoteUrl.empty() ? StartOwnServer(options, serverClock) : settings.remoteUrl);

@@ -9,6 +9,11 @@
 
 namespace kelmora {
 
+// The engine service that names the folder.
+struct DataFolder {
+    std::filesystem::path path;
+};
+
 // None when there is no such file.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
