@@ -65,5 +65,22 @@ TEST_F(ProgramTest, ASecondGameIsTurnedAwayAndTheFirstEndsCleanlyOnASignal) {
     EXPECT_EQ(ending.status, 0) << ending.output;
 }
 
+TEST_F(ProgramTest, ANewPlayerFindsTheWayInWithTheMouseOfARealWindow) {
+    const VirtualDisplay display;
+    const Ending ending = Shell(R"sh(
+        "$KELMORA" & game=$!
+        window=$(timeout 60 xdotool search --sync --onlyvisible --pid $game --name . | head -n 1)
+        eval "$(xdotool getwindowgeometry --shell $window)"
+        press() { xdotool mousemove --window $window $(($1 * WIDTH / 405)) $(($2 * HEIGHT / 720)) click 1; sleep 0.5; }
+        saved() { grep -qs "$1" "$XDG_DATA_HOME"/kelmora/save.db*; }
+        press_until() { for try in $(seq 400); do saved "$1" && return; press $2 $3; done; return 1; }
+
+        press_until agreeFlag 272 587 && press_until guideFlag 203 667 && echo "the leader was created"
+        kill -TERM $game; wait $game)sh");
+    EXPECT_THAT(ending.output, HasSubstr("the leader was created"));
+    EXPECT_THAT(ending.output, testing::Not(HasSubstr("[error]")));
+    EXPECT_EQ(ending.status, 0);
+}
+
 }  // namespace
 }  // namespace kelmora

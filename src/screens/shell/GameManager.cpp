@@ -28,7 +28,10 @@ thread_local GameManager* GameManager::gm = nullptr;
 
 void GameManager::Awake() {
     Engine& engine = Engine::Current();
-    if (Util::GetUserInfo().token.empty() && engine.SceneName() != kLoginScene) return LoadScene(kLoginScene);
+    if (Util::GetUserInfo().token.empty() && engine.SceneName() != kLoginScene) {
+        GetObject().Parent()->SetActive(false);  // its views cannot start without a player
+        return LoadScene(kLoginScene);
+    }
     if (gm) return GetObject().Destroy();
 
     gm = this;
