@@ -1,11 +1,14 @@
 #include "screens/heroes/HeroesScreens.h"
 
+#include "screens/heroes/HeroDetailPopup.h"
+#include "screens/heroes/HeroPopup.h"
+#include "screens/heroes/InventoryPopup.h"
 #include "screens/shell/Registry.h"
 
 namespace kelmora {
 
 void RegisterHeroesScreens(Engine& engine) {
-    RegisterTemplates<>(engine);
+    RegisterTemplates<InventoryPopup, HeroPopup, HeroDetailPopup>(engine);
 }
 
 }  // namespace kelmora

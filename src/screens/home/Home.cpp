@@ -1,6 +1,7 @@
 #include "screens/home/Home.h"
 
 #include "game/online/Account.h"
+#include "screens/heroes/InventoryPopup.h"
 #include "screens/shell/RedPointSystem.h"
 
 namespace kelmora {
@@ -38,6 +39,10 @@ void Home::Start() {
 
     for (const Door& door : kPopups) Child(door.button).OnClick([door] { OpenPopup(door.leadsTo); });
     for (const Door& door : kPanels) Child(door.button).OnClick([door] { Canvas()[door.leadsTo].Show(); });
+    Child("InventoryBtn").OnClick([] {
+        auto& bag = OpenPopup<InventoryPopup>();
+        bag.showTips = bag.showOpt = true;
+    });
 
     Player::Current().System<RedPointSystem>().Init();
 }

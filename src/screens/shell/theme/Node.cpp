@@ -98,6 +98,13 @@ Node Node::WithSelection() const {
     return *this;
 }
 
+Node Node::WithTick() const {
+    const Node mark(WithSelection()["Selected"]);
+    mark.Picture("Veil", "UI/box").Fill(5).Tinted(Theme::kInk.WithAlpha(0.45f));
+    mark.Picture("Tick", "UI/tick");
+    return *this;
+}
+
 Node Node::AsRow(float spacing, Vec2 alignment) const {
     return With<RowLayout>(LayoutStyle{.spacing = {spacing, 0}, .alignment = alignment});
 }

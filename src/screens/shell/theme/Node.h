@@ -67,6 +67,8 @@ public:
     Node WithRedDot(Vec2 offset = {-5, 5}) const;
     // The hidden child "Selected": bright corners around the node.
     Node WithSelection() const;
+    // The same with a tick in it, for a list from which several are picked.
+    Node WithTick() const;
 
     // --- Arranging the node's children ---
 

@@ -16,10 +16,8 @@ namespace {
 
 constexpr double kLongPressSeconds = 0.5;
 
-// An icon's path comes from a save, a mail or another player's team, so one that we do not have is left blank.
 std::string_view KnownIcon(const InventoryItemDetail* detail) {
-    if (!detail || !Engine::Current().Service<Resources>().FindSprite(detail->icon)) return {};
-    return detail->icon;
+    return detail ? KnownSprite(detail->icon) : std::string_view();
 }
 
 const InventoryItemDetail* ContentOf(const ItemPtr& item) {
@@ -30,6 +28,10 @@ const InventoryItemDetail* ContentOf(const ItemPtr& item) {
 }
 
 }  // namespace
+
+std::string_view KnownSprite(std::string_view path) {
+    return Engine::Current().Service<Resources>().FindSprite(path) ? path : std::string_view();
+}
 
 void InventoryItemSlot::Awake() {
     Self().As<Button>().onClick.Subscribe(*this, [this] { HandleClick(); });

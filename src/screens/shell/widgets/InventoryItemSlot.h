@@ -10,6 +10,9 @@
 
 namespace kelmora {
 
+// A path that comes from a save, a mail or another player's team: empty unless we have that sprite.
+std::string_view KnownSprite(std::string_view path);
+
 class InventoryItemSlot : public View, public PressHandler {
 public:
     using LabelFunc = std::function<std::string(const ItemPtr&)>;
