@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/io/StorePlatform.h"
 #include "engine/ui/AudioSource.h"
+#include "game/economy/LiveSkillTask.h"
+#include "game/economy/MyAssetTask.h"
 #include "game/foundation/HttpUtil.h"
 #include "game/foundation/Setting.h"
 #include "game/foundation/UtilStore.h"
@@ -64,6 +66,8 @@ void GameManager::Init() {
 void GameManager::AddSystems() {
     Object& host = GetObject();
     host.AddComponent<RedPointSystem>();
+    host.AddComponent<LiveSkillTask>();
+    host.AddComponent<MyAssetTask>();
     host.AddComponent<Email>();
     host.AddComponent<TeamPublisher>();
     host.AddComponent<AdSystem>().loadingScreenEvent.Subscribe(
