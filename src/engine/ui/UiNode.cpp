@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/ScrollView.h"
 
 namespace kelmora {
@@ -21,6 +22,7 @@ void Widgets::Include(Component& component) {
     if (auto* found = dynamic_cast<Posed*>(&component)) poses.push_back(found);
     if (auto* found = dynamic_cast<Layout*>(&component)) layout = found;
     if (auto* found = dynamic_cast<FitContent*>(&component)) fit = found;
+    if (auto* found = dynamic_cast<ScaleToFit*>(&component)) scaleToFit = found;
     if (auto* found = dynamic_cast<SortingOrder*>(&component)) sorting = found;
     if (auto* found = dynamic_cast<ScrollView*>(&component)) scrollView = found;
     if (auto* found = dynamic_cast<Flexible*>(&component)) flexibleWeight = found->Weight();
@@ -67,6 +69,7 @@ void UiNode::SyncChildren() {
 Vec2 UiNode::Arrange(Vec2 parentSize) {
     const Transform& transform = GetObject().transform;
     const Vec2 given = transform.SizeIn(parentSize);
+    if (widgets_.scaleToFit) widgets_.scaleToFit->Apply(given, parentSize);
     if (!std::exchange(stale_, false) && given == size_) return size_;
 
     size_ = given;

@@ -12,6 +12,7 @@ namespace kelmora {
 
 class Graphic;
 class Posed;
+class ScaleToFit;
 class ScrollView;
 class SortingOrder;
 
@@ -21,6 +22,7 @@ struct Widgets {
     std::vector<const Posed*> poses;
     const Layout* layout = nullptr;
     const FitContent* fit = nullptr;
+    const ScaleToFit* scaleToFit = nullptr;
     const SortingOrder* sorting = nullptr;
     ScrollView* scrollView = nullptr;
     float flexibleWeight = 0;
