@@ -14,13 +14,8 @@ namespace {
 constexpr float kHealthWeight = 1;
 constexpr float kOtherBaseWeight = 5;
 
-// What `star` enhancement levels add to a base attribute.
-float Enhancement(float value, int star) {
-    return value * static_cast<float>(star) / Equipment::kStarsToDouble;
-}
-
 std::string BaseAmountText(float value, int star, float bonus) {
-    const float enhancement = Enhancement(value, star);
+    const float enhancement = Equipment::Enhancement(value, star);
     const std::string amount = Util::NumberText(value + std::trunc(enhancement));
     const float extra = (value + enhancement) * bonus;
     return extra > 0 ? fmt::format("{} (+{:.0f})", amount, std::trunc(extra)) : amount;

@@ -26,6 +26,9 @@ public:
     EncryptInt star;          // the enhancement level
     Attr attr;
 
+    // What `stars` enhancement levels add to a base attribute.
+    static float Enhancement(float value, int stars) { return value * static_cast<float>(stars) / kStarsToDouble; }
+
     bool Suits(FiveElement wearer) const { return wearer == fiveElement || wearer == FiveElement::All; }
     // kElementAddition while a hero of the roster whom it suits wears it, and otherwise 0.
     float GetAddition() const;
