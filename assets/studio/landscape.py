@@ -56,7 +56,8 @@ def washed(*layers):
 
 class Landscape:
     def __init__(self, palette, seed, width=SCREEN_WIDTH, height=SCREEN_HEIGHT):
-        self.palette = PALETTES[palette]
+        """`palette` is a Palette, or the name of one."""
+        self.palette = PALETTES.get(palette, palette)
         self.dice = random.Random(seed)
         self.width = width
         self.height = height

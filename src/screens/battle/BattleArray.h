@@ -30,6 +30,23 @@ public:
     // A hero for whom it holds is marked, and cannot be picked.
     std::function<bool(const HeroInfo&)> checkDead;
     std::function<void(const HeroTeam&)> submitAction;
+
+private:
+    void Start() override;
+    void OnEnable() override { StartRoutine(Reset()); }
+
+    Routine Reset();
+    void Filter(std::optional<HeroType> type);
+    void SetHeroList();
+    Routine BuildHeroItems(Heroes heroes);
+    void BuildHeroItem(const std::shared_ptr<HeroInfo>& hero);
+    void UpdateView();
+    void Back();
+
+    Widget Slot(int index) const { return Child("Position")->ChildAt(index); }
+
+    std::optional<HeroType> type_;  // none shows all
+    RoutineHandle filling_;
 };
 
 }  // namespace kelmora

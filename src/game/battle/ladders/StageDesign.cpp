@@ -126,6 +126,7 @@ Outcome<void> HandleBatch(Player& player) {
         if (const int count = SweptCount(*award, sweeps); count > 0) swept.push_back(BuildItem(award->detail, count));
     }
     player.Grant(swept);
+    player.notices.RedrawBadge(RedPointType::StageBatch);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "game/battle/ladders/TowerDesign.h"
 
+#include <fmt/format.h>
+
 #include "game/model/Goods.h"
 #include "game/model/LevelConfig.h"
 
@@ -35,6 +37,10 @@ ItemList MilestoneGoods(int /*number*/, int tickets) {
 }  // namespace
 
 const Milestones kMilestones{"TowerStepAward", &GameProgress::towerIndex, RedPointType::Tower, MilestoneGoods};
+
+std::string GetFloorName(int index) {
+    return fmt::format("第{}层", index + 1);
+}
 
 TowerInfo GetTowerInfo() {
     return LevelRecord::WithAward(CurrentIndex(), FloorAward);

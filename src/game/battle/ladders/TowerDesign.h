@@ -2,6 +2,8 @@
 // beat.
 #pragma once
 
+#include <string>
+
 #include "game/battle/ladders/EnemyTeam.h"
 #include "game/battle/ladders/LevelRecord.h"
 #include "game/battle/ladders/Milestones.h"
@@ -11,6 +13,9 @@ namespace kelmora::TowerDesign {
 inline constexpr int maxIndex = 480;
 
 extern const Milestones kMilestones;
+
+// "第1层".
+std::string GetFloorName(int index);
 
 // The current floor, with its award.
 TowerInfo GetTowerInfo();
