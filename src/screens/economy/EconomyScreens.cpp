@@ -1,11 +1,12 @@
 #include "screens/economy/EconomyScreens.h"
 
+#include "screens/economy/ResolvePopup.h"
 #include "screens/shell/Registry.h"
 
 namespace kelmora {
 
 void RegisterEconomyScreens(Engine& engine) {
-    RegisterTemplates<>(engine);
+    RegisterTemplates<ResolvePopup>(engine);
 }
 
 }  // namespace kelmora

@@ -21,7 +21,8 @@ void AddCards(Node main) {
     list.Label("Census", {}, Theme::kHint.Right()).Sized(70, 20).Pin(Gravity::kTopRight, {-14, 5});
 
     const Node grid = list.Group("Scroll View").Fill({4, 26, 4, kBarHeight + 8});
-    grid.EmptyMark("尚无此类弟子");
+    grid.Picture("Emblem", "UI/trigram_ring").Sized(280, 280).Tinted(Theme::kGold.WithAlpha(0.07f));
+    grid.Label("Empty", "尚无此类弟子", Theme::kHint.Sized(16).Centered()).Hidden();
     const Node card = grid.ScrollingGrid("Wrapper", Theme::kCardSize).HeroCard().Clickable().Hidden();
     const Node mark = card.Picture("InTeam", "Roster/InTeam").At(1, 62);
     mark.Label("Text", "上阵", Theme::kTiny.Centered()).Fill({.right = 5});

@@ -24,7 +24,7 @@ constexpr auto kBuildings = std::to_array<Building>({
     {"CraftingBtn", "Home/Forge", "炼器坊", {318, 393.5f}, 433},
     {"RecruitBtn", "Home/Gate", "招贤台", {203, 487}, 517},
     {"ShopBtn", "Home/Market", "坊市", {68, 540.5f}, 563},
-    {"ResolveBtn", "Home/Pool", "化灵池", {338, 543.5f}, 567},
+    {"ResolveBtn", "Home/Pool", "紫灵府", {338, 543.5f}, 567},
 });
 
 struct Menu {
