@@ -40,7 +40,7 @@ void DrawArea(Widget row, int area) {
 void Login::Start() {
     InitAreas();
     InitAgreement();
-    Child("LoginBtn").OnClick([this] { HandleLogin(); });
+    Child("LoginBtn").OnClick([this] { HandleAgree(); });  // as the line under the button says
     Platform().SetUpLogin(Common::Current().paviloClientId);
 
     auto& music = Self().As<AudioSource>();

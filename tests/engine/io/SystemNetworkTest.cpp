@@ -52,7 +52,7 @@ HttpReply Fetch(SystemNetwork& network, HttpRequest request) {
 }
 
 TEST(HttpClient, CarriesALargeBodyBothWays) {
-    const std::string body = std::string(3'000'000, 'x') + '\0' + "道";
+    const std::string body = fmt::format("{:x<3000000}{}道", "", '\0');
     const LoopbackPeer peer(
         [](PeerConnection& client) { client.Reply("409 Conflict", client.ReadRequest(), "ETag: \"7\"\r\n"); });
     SystemNetwork network(kLocalServer);
