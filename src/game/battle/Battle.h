@@ -90,7 +90,6 @@ private:
     void HandleChallenge();
     void HandleInvade();
     void HandleArenaResult(bool successFlag);
-    void LoseInvasion();
     void ShowResult(BattleResult result);
 
     Player& player_;

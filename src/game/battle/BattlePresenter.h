@@ -36,10 +36,10 @@ struct BattleHit {
 // The end of a battle. Whatever it lists has already been granted or taken.
 struct BattleResult {
     bool successFlag = false;
-    ItemList awardList;
+    ItemList awardList{};
     bool offersNextLevel = false;
     bool offersRetry = false;
-    std::optional<BattleInfo> arenaReport;  // with both sides' changes of integral
+    std::optional<BattleInfo> arenaReport{};  // with both sides' changes of integral
 };
 
 class BattlePresenter {

@@ -1,10 +1,8 @@
 #include "game/battle/ladders/EnemyTeam.h"
 
 #include "game/foundation/UtilRandom.h"
-#include "game/model/EquipmentBuilder.h"
+#include "game/model/EnemyOutfit.h"
 #include "game/model/HeroBuilder.h"
-#include "game/model/SkillBuilder.h"
-#include "game/model/TalentBuilder.h"
 
 namespace kelmora {
 namespace {
@@ -18,22 +16,6 @@ HeroType RollType(int slot) {
     using enum HeroType;
     if (slot == kTeamSize - 1) return Support;
     return slot < kFrontSlots ? Util::RandomValue<HeroType>({Mage, Support}) : Util::RandomValue<HeroType>({Tank});
-}
-
-void GiveGear(HeroInfo& hero, const EnemyGrade& grade) {
-    for (EquipmentType type : kEnumValues<EquipmentType>) {
-        const auto piece = EquipmentBuilder::RandomEquipment(type, grade.gearLevel, grade.valueMode);
-        piece->level = grade.gearLevel;
-        piece->star = grade.gearLevel;
-        hero.equipments[EnumIndex(type)] = piece;
-    }
-}
-
-void GiveBooks(HeroInfo& hero, HeroBuilderConfig& config) {
-    if (config.heroType == HeroType::Support) config.skillType = Util::RandomValue<SkillType>({config.skillType});
-    hero.skills.push_back(SkillBuilder::RandomSkill(config));
-    for (const auto& skill : hero.skills) skill->star = config.level;
-    hero.talents.push_back(TalentBuilder::RandomTalent(config));
 }
 
 void GiveElixirs(HeroInfo& hero) {
@@ -50,8 +32,8 @@ std::shared_ptr<HeroInfo> GetHero(HeroType type, const EnemyGrade& grade) {
 
     auto hero = HeroBuilder::RandomHero(config);
     if (grade.gearLevel > 0) {
-        GiveGear(*hero, grade);
-        GiveBooks(*hero, config);
+        EnemyOutfit::GiveGear(*hero, grade.gearLevel, grade.valueMode);
+        EnemyOutfit::GiveBooks(*hero, config, grade.level);
         if (grade.star >= kFewestStarsForElixirs) GiveElixirs(*hero);
     }
     return hero;
