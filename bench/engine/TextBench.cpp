@@ -9,24 +9,12 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "support/engine/IdleDevice.h"
 
 namespace kelmora {
 namespace {
 
 constexpr int kLabelCount = 36;
-
-class IdleDevice final : public GraphicsDevice {
-    struct IdleTexture final : Texture {
-        void Paste(const Bitmap& /*piece*/, int /*x*/, int /*y*/) override {}
-    };
-
-    std::unique_ptr<Texture> CreateTexture(const Bitmap& /*bitmap*/) override {
-        return std::make_unique<IdleTexture>();
-    }
-    PixelSize BeginFrame(Pixel /*background*/) override { return {810, 1440}; }
-    void Draw(std::span<const DeviceQuad> /*quads*/, const Texture& /*texture*/, PixelRect /*clip*/) override {}
-    void EndFrame() override {}
-};
 
 class CountingMetrics final : public FontMetrics {
 public:

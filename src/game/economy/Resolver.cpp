@@ -5,6 +5,7 @@
 #include <map>
 
 #include "game/economy/LiveSkillTask.h"
+#include "game/economy/Travel.h"
 #include "game/foundation/Choice.h"
 #include "game/model/Goods.h"
 #include "game/model/HeroStarInfo.h"
@@ -44,16 +45,17 @@ ItemList YieldOf(const InventoryItem& entry) {
     return YieldOf(*entry.GetDetail<Book>());
 }
 
-std::set<std::string> BusyHeroIds(const Player& player) {
+std::set<std::string> BusyHeroIds(Player& player) {
     std::set<std::string> ids;
     for (const auto& hero : player.myHero.GetBattleArray()) {
         if (hero) ids.insert(hero->id);
     }
     for (const auto& task : player.System<LiveSkillTask>().tasks) ids.insert(task->heroId);
+    for (const auto& trip : Travel(player).Tasks()) ids.insert(trip->heroId);
     return ids;
 }
 
-ItemList IdleHeroes(const Player& player) {
+ItemList IdleHeroes(Player& player) {
     const std::set<std::string> busy = BusyHeroIds(player);
     ItemList entries;
     for (const auto& hero : player.myHero.list) {
@@ -62,7 +64,7 @@ ItemList IdleHeroes(const Player& player) {
     return entries;
 }
 
-ItemList EntriesOf(const Player& player, Resolver::Kind kind) {
+ItemList EntriesOf(Player& player, Resolver::Kind kind) {
     if (kind == Resolver::Kind::Hero) return IdleHeroes(player);
     return player.myInventory.EntriesOf(kind == Resolver::Kind::Equipment ? Equipment::kClass : Book::kClass);
 }

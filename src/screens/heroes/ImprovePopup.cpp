@@ -12,8 +12,6 @@
 namespace kelmora {
 namespace {
 
-constexpr float kSuccessTextRise = 110;
-
 void DrawCost(Widget box, ItemPtr item, std::int64_t held, int needed) {
     const std::string amount = Util::FormatNum(static_cast<float>(held));
     box["Num"].SetText(fmt::format("{}/{}", Util::Colored(amount, held < needed ? "red" : "#00A400"), needed));
@@ -53,7 +51,7 @@ void ImprovePopup::HandleEnhancement(int times) {
     UpdateView();
     Child("Altar").As<Animator>().Play("Strike");
     PlayEffect("SoundEffect/Enhance");
-    GameManager::gm->ShowText("强化成功", kSuccessTextRise);
+    GameManager::gm->ShowText("强化成功");
 }
 
 void EnhancementPopup::DrawPreview() {

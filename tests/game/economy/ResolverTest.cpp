@@ -1,5 +1,6 @@
 #include "game/economy/LiveSkillTask.h"
 #include "game/economy/Resolver.h"
+#include "game/economy/Travel.h"
 #include "support/game/PlayerFixture.h"
 
 namespace kelmora {
@@ -56,6 +57,8 @@ TEST_F(ResolverTest, OnlyIdleUnlockedHeroesAreOffered) {
     const auto gathering = std::make_shared<LiveSkillTaskItem>();
     gathering->heroId = AddHero()->id;
     player->System<LiveSkillTask>().AddTask(gathering);
+    Travel(*player).Send({AddHero()});
+    Travel(*player).EndAll();
     const auto idle = AddHero();
 
     const Resolver resolver(*player);
