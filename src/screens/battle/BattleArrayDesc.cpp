@@ -48,7 +48,7 @@ void BattleArrayDesc::AddFiveElements() {
 }
 
 Widget BattleArrayDesc::AddRow(std::string title, std::string_view icon, bool active) {
-    const Widget row = GetObj(Child("TipWrapper")).SetSprite(active ? "UI/row_lit" : "UI/row");
+    const Widget row = GetObj(Child("TipWrapper"));
     row["Icon"].SetSprite(icon);
     row["Title"].SetText(std::move(title));
     row["Active"].Show(active);

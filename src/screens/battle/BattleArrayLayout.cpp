@@ -10,16 +10,16 @@ constexpr std::string_view kBackdrop = "Formation/Backdrop";
 constexpr Vec2 kSlotSize{92, 112};
 
 // The front row, then the back row; the enemy would stand to the right.
-constexpr std::array<Vec2, kTeamSize> kPositionList = {{{298, 180}, {298, 298}, {172, 160}, {70, 238}, {172, 316}}};
+constexpr std::array<Vec2, kTeamSize> kPositionList = {{{298, 174}, {298, 306}, {172, 160}, {70, 238}, {172, 316}}};
 
 void AddMember(Node item) {
     const Node member = item.Group("Member").Fill().Hidden().Animated(Motion::Land());
     member.Figure("Hero", 88).Pin(Gravity::kBottom, {0, -8});
 
-    const Node top = member.Group("Top").Sized(kSlotSize.x, 20).Pin(Gravity::kTop, {0, -4}).AsRow(2);
-    top.Picture("Element").Sized(20, 20).Label("FiveElement", {}, Theme::kSmall.Sized(11).Bold().Centered()).Fill();
+    const Node top = member.Picture("Top", "UI/pill").AsRow(2).Fitted(Fit::Width).Pin(Gravity::kTop, {0, -7});
+    top.Picture("Element").Sized(22, 22).Label("FiveElement", {}, Theme::kSmall.Sized(11).Bold().Centered()).Fill();
     top.Label("HeroName", {}, Theme::kCaption).Fitted(Fit::Both);
-    top.Picture("HeroType").Sized(20, 20);
+    top.Picture("HeroType").Sized(22, 22);
 }
 
 void AddSlot(Node position, int index) {
@@ -65,7 +65,7 @@ void AddFormation(Node main, bool isInvade) {
     main.MenuButton("DescBtn", "Formation/Elements", "灵阵").CenterAt(372, 32);
     main.Label("Hint", "点选弟子上阵，拖动调换站位", Theme::kCaption).Pin(Gravity::kTop, {0, 56});
     main.Seal("BackRow", "后排").CenterAt(70, 330);
-    main.Seal("FrontRow", "前排").CenterAt(372, 274);
+    main.Seal("FrontRow", "前排").CenterAt(374, 290);
 
     const Node position = main.Group("Position").Fill();
     for (int index = 0; index < kTeamSize; ++index) AddSlot(position, index);

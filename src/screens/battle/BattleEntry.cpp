@@ -1,16 +1,26 @@
 #include "screens/battle/BattleEntry.h"
 
+#include "engine/core/Engine.h"
 #include "game/battle/ladders/Ladders.h"
 #include "screens/battle/BattleArray.h"
 #include "screens/shell/GameManager.h"
 
 namespace kelmora {
+namespace {
+
+// A toast ends with its scene, so this one waits for the new scene.
+Routine AskForFormation() {
+    while (Engine::Current().SceneName() != BattleArray::kScene) co_await NextFrame();
+    ShowToast("请先设置战斗阵容");
+}
+
+}  // namespace
 
 bool CheckFormation() {
     if (Player::Current().myHero.GetBattleArray() != HeroTeam{}) return true;
 
-    ShowToast("请先设置战斗阵容");
     LoadScene(BattleArray::kScene);
+    GameManager::gm->StartRoutine(AskForFormation());
     return false;
 }
 

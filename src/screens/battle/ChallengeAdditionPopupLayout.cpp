@@ -10,7 +10,8 @@ void ChallengeAdditionPopup::Build(Node root) {
     panel["CloseBtn"].Hide();
     panel.Label("Hint", "三选其一，带入下一场战斗", Theme::kHint.Sized(14)).Pin(Gravity::kTop, {0, 36});
 
-    const Node row = panel.Group("Wrapper").Fill({20, 64, 20, 20}).AsColumn(8).Plate("Addition", 88).Clickable();
+    const Node row =
+        panel.Group("Wrapper").Fill({20, 64, 20, 20}).AsColumn(8).Well("Addition").Sized(0, 88).Clickable();
     const Node rays = row.Picture("Rays", "UI/rays").Tinted(Theme::kGold.WithAlpha(0.4f)).At(4, 2, 84, 84);
     rays.Animated(Motion::Spin(20));
     row.Picture("Icon").At(18, 16, 56, 56);

@@ -25,7 +25,6 @@ void MilestonePopup::DrawRow(Widget row, const Milestone& milestone) {
     const int beaten = player.gameProgress.*milestones_.levelsBeaten;
     const bool reached = milestones_.IsReached(player, index);
 
-    row.SetSprite(reached ? "UI/row_lit" : "UI/row");
     row["Title"].SetText(fmt::format("通关{}  <color={}>({}/{})</color>", levelName_(index),
                                      reached ? "#00A400" : "red", beaten, index + 1));
     ShowItems(row["AwardWrapper"], milestone.awardList);

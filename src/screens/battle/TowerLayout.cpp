@@ -9,14 +9,14 @@ constexpr Vec2 kDoor{0, 18};  // from a floor's middle
 
 void AddFloor(Node wrapper) {
     const Node floor = wrapper.Group("Floor").Sized(0, kFloorHeight);
-    const Node halo = floor.Picture("Selected", "UI/glow").Tinted(Theme::kGold).Glowing().Sized(405, 405);
-    halo.Animated(Motion::Twinkle(0.5f, 2));
     floor.Picture("Storey", "Tower/Floor");
 
     floor.Picture("Animate", "Tower/Ward").Pin(Gravity::kCenter, kDoor).Animated(Motion::Spin(14));
     floor.Picture("Complete", "Tower/Cleared").Pin(Gravity::kCenter, kDoor);
     floor.NamePlate("Level", {}).Pin(Gravity::kCenter, {0, -30});
 
+    const Node halo = floor.Picture("Selected", "UI/rays").Tinted(Theme::kGold).Glowing().Sized(120, 120);
+    halo.Pin(Gravity::kCenter, kDoor).Animated(Motion::Spin(12));
     const Node combat = floor.IconButton("CombatBtn", "Tower/Swords", 58).Pin(Gravity::kCenter, kDoor);
     combat.Animated(Motion::Pulse(1.12f, 1.2f));
 }
@@ -38,9 +38,9 @@ void Tower::Build(Node scene) {
     AddCloud(main, {384, 410}, -0.9f, Theme::kMist);
     AddCrane(main, {368, 190}, -0.5f);
 
-    AddFloor(main.Group("Floors").Fill({-2, -2, -2, 100}).ScrollingColumn("TowerWrapper", 0, 0));
+    AddFloor(main.Group("Floors").Fill({-2, -2, -2, 112}).ScrollingColumn("TowerWrapper", 0, 0));
     main.Picture("Heaven", "Tower/Clouds").Rotated(180).Pin(Gravity::kTop, {0, -14});
-    main.Picture("Earth", "Tower/Clouds").Pin(Gravity::kBottom, {0, -24});
+    main.Picture("Earth", "Tower/Clouds").Pin(Gravity::kBottom, {0, -14});
     main.SceneHeader("通天塔");
     AddFooter(main);
 }

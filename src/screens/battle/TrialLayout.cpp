@@ -33,7 +33,8 @@ void AddPlace(Node main, const Place& place) {
     site.CenterAt(place.center.x, place.center.y).Animated(Motion::Drift({0, 3}, place.period));
     site.As<Button>().pressedScale = 0.97f;
     site.NamePlate("Tag", place.name).Scaled(1.2f).Pin(Gravity::kCenter, {0, place.plateY});
-    site.Label("Motto", place.motto, Theme::kCaption).Pin(Gravity::kCenter, {0, place.plateY + 28});
+    const Node strip = site.Picture("Motto", "UI/toast").Sized(190, 22).Pin(Gravity::kCenter, {0, place.plateY + 29});
+    strip.Label("Text", place.motto, Theme::kSmall.Centered());
     Node(site.WithRedDot()["RedPoint"]).Pin(Gravity::kCenter, Vec2{0, place.plateY} + kDotFromPlate);
 }
 
