@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/battle/ladders/Ladders.h"
 #include "screens/battle/BattleArray.h"
+#include "screens/battle/combat/CombatSystem.h"
 #include "screens/shell/GameManager.h"
 
 namespace kelmora {
@@ -29,7 +30,7 @@ void EnterBattle(BattleType type, const HeroTeam& enemies) {
 
     GameManager::gm->enemyTeam = enemies;
     GameManager::gm->battleType = type;
-    LoadScene("Combat");
+    LoadScene(CombatSystem::kScene);
 }
 
 void EnterLadder(BattleType ladder) {

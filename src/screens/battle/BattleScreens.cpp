@@ -9,14 +9,17 @@
 #include "screens/battle/StageDetailPopup.h"
 #include "screens/battle/Tower.h"
 #include "screens/battle/Trial.h"
+#include "screens/battle/combat/CombatSystem.h"
+#include "screens/battle/combat/DamageStat.h"
+#include "screens/battle/combat/StatePopup.h"
 #include "screens/shell/Registry.h"
 
 namespace kelmora {
 
 void RegisterBattleScreens(Engine& engine) {
-    RegisterScenes<BattleArray, Adventure, Trial, Tower>(engine);
+    RegisterScenes<BattleArray, Adventure, Trial, Tower, CombatSystem>(engine);
     RegisterTemplates<BattleArrayDesc, StageDetailPopup, StageAwardPopup, TowerAwardPopup, ChallengePopup,
-                      ChallengeAdditionPopup>(engine);
+                      ChallengeAdditionPopup, DamageStat, StatePopup>(engine);
 }
 
 }  // namespace kelmora

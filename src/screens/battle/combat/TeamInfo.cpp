@@ -1,0 +1,22 @@
+#include "screens/battle/combat/TeamInfo.h"
+
+#include "game/battle/Battle.h"
+#include "screens/shell/avatar/AvatarController.h"
+
+namespace kelmora {
+namespace {
+
+void ShowSide(Widget side, std::string teamName, const Avatar& avatar) {
+    side["TeamName"].SetText(std::move(teamName));
+    side.As<AvatarController>().SetAvatar(avatar);
+}
+
+}  // namespace
+
+void UpdateTeamInfo(Widget parent, const Battle& battle) {
+    const auto leader = Player::Current().myHero.Leader();
+    ShowSide(parent["Left"], leader->name, leader->avatar);
+    ShowSide(parent["Right"], battle.GetEnemyTeamName(), battle.GetEnemyAvatar());
+}
+
+}  // namespace kelmora
