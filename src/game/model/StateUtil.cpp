@@ -72,6 +72,15 @@ std::string BuildDesc(const State& state) {
     return fmt::format("{}，持续{}回合", text, Highlight(state.sustainRound));
 }
 
+std::string BuildInnateDesc(const State& state) {
+    constexpr std::string_view kLasting = "，持续到战斗结束";
+    std::string text = state.GetDesc();
+    for (size_t at = text.find(kLasting); at != std::string::npos; at = text.find(kLasting, at)) {
+        text.erase(at, kLasting.size());
+    }
+    return text;
+}
+
 std::string BuildExistDesc(const State& state) {
     std::string text = EnumUtil::GetName(state.type) + DescribeActiveEffect(state);
     if (state.sustainRound == kMaxRound) return text.append(kUntilTheEnd);

@@ -32,6 +32,8 @@ std::string GetScopeUnitName(const BaseScope& scope);
 
 // A state as the effect of a skill or talent.
 std::string BuildDesc(const State& state);
+// One of a hero's own states. They always last the whole battle, which goes without saying.
+std::string BuildInnateDesc(const State& state);
 // A state that a battle unit is under.
 std::string BuildExistDesc(const State& state);
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/foundation/UtilText.h"
+#include "game/model/StateUtil.h"
 #include "screens/shell/theme/Theme.h"
 #include "screens/shell/widgets/AttrPanel.h"
 #include "screens/shell/widgets/DescTip.h"
@@ -14,15 +15,6 @@ namespace {
 
 constexpr Color kActiveColor = Color::Hex(0xCC4040);
 constexpr Color kPassiveColor = Color::Hex(0x40CC40);
-
-// A hero's own states always last the whole battle, which goes without saying.
-std::string DescribeInnate(const State& state) {
-    constexpr std::string_view kLasting = "，持续到战斗结束";
-    std::string text = state.GetDesc();
-    for (size_t at = text.find(kLasting); at != std::string::npos; at = text.find(kLasting, at))
-        text.erase(at, kLasting.size());
-    return text;
-}
 
 }  // namespace
 
@@ -65,7 +57,7 @@ void HeroDetailPopup::SetBookItem(const std::shared_ptr<Book>& book, Widget cont
 void HeroDetailPopup::DrawTalentStates() {
     ShowRows(Child("TalentStateBox/Box"), heroInfo->talentStates, [](Widget row, const std::shared_ptr<State>& state) {
         const std::string name(EnumUtil::GetName(state->type));
-        row.SetText(name).OnClick([name, state] { ShowHelp(DescribeInnate(*state), name); });
+        row.SetText(name).OnClick([name, state] { ShowHelp(StateUtil::BuildInnateDesc(*state), name); });
     });
     Child("TalentStateBox/None").Show(heroInfo->talentStates.empty());
 }

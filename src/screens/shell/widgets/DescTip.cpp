@@ -4,7 +4,7 @@
 #include "game/foundation/UtilText.h"
 #include "game/heroes/Belongings.h"
 #include "game/model/Goods.h"
-#include "screens/shell/theme/Theme.h"
+#include "screens/shell/theme/Node.h"
 #include "screens/shell/widgets/InventoryItemSlot.h"
 
 namespace kelmora {
@@ -45,9 +45,15 @@ void DescTip::OfferAction() {
 }
 
 void DescTip::BuildBtn(std::string name, std::string label, std::function<void()> action) const {
-    const Widget button = Child("Opt").Show()["Btn"];
+    constexpr int kWideButtons = 2;
+    constexpr float kNarrowWidth = 81;
+    const Widget row = Child("Opt").Show();
+    const Widget button = row->AddCopyOf(*Child("BtnTemplate"));
     button->name = std::move(name);
-    button.SetText(std::move(label)).OnClick(std::move(action));
+    button.Show().SetText(std::move(label)).OnClick(std::move(action));
+
+    if (row->ChildCount() <= kWideButtons) return;
+    for (Object& each : row->Children()) Node(each).Sized(kNarrowWidth, Theme::kButtonSize.y);
 }
 
 void DescTip::Drink() const {

@@ -28,6 +28,9 @@ public:
     ItemPtr item;
     bool showOpt = false;
 
+    // Adds a button. Those of the opener come before the item's own.
+    void BuildBtn(std::string name, std::string label, std::function<void()> action) const;
+
     void OnPointerClick(const PointerEvent& /*event*/) override { Dismiss(); }
 
 private:
@@ -35,7 +38,6 @@ private:
     void OfferAction();
     void OfferLock();
     void DrawLock() const;
-    void BuildBtn(std::string name, std::string label, std::function<void()> action) const;
     void Drink() const;
     void Improve(std::string_view popup) const;
 };

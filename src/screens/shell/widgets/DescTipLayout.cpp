@@ -22,7 +22,8 @@ void DescTip::Build(Node root) {
 
     panel.Divider();
     panel.Paragraph("Desc", {}, Theme::kBody.Sized(14)).Fitted();
-    panel.Group("Opt").Sized(0, 48).Hidden().TextButton("Btn", {}, Theme::kGoldButton).Pin(Gravity::kBottom);
+    panel.Group("Opt").Sized(0, 48).Hidden().AsRow(Theme::kGap, Gravity::kBottom);
+    root.TextButton("BtnTemplate", {}, Theme::kGoldButton).Hidden();
 }
 
 }  // namespace kelmora
