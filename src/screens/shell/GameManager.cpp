@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/io/StorePlatform.h"
 #include "engine/ui/AudioSource.h"
+#include "game/economy/InvadeSystem.h"
 #include "game/economy/LiveSkillTask.h"
 #include "game/economy/MyAssetTask.h"
 #include "game/foundation/HttpUtil.h"
@@ -68,6 +69,7 @@ void GameManager::AddSystems() {
     host.AddComponent<RedPointSystem>();
     host.AddComponent<LiveSkillTask>();
     host.AddComponent<MyAssetTask>();
+    host.AddComponent<InvadeSystem>().invadeEvent.Subscribe(*this, [] { ShowMarquee(InvadeSystem::kAlarmText); });
     host.AddComponent<Email>();
     host.AddComponent<TeamPublisher>();
     host.AddComponent<AdSystem>().loadingScreenEvent.Subscribe(

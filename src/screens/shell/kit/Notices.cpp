@@ -55,6 +55,10 @@ void Modal::ShowItems(const ItemList& items, std::string title) const {
     PlayEffect("SoundEffect/Reward");
 }
 
+void ShowMarquee(std::string_view text) {
+    OpenPopup(kMarqueeTemplate).SetText(std::string(text))->DestroyAfter(kMarqueeSeconds);
+}
+
 void FitHelpToContent(Widget box) {
     const float spare = box["Scroll View"]->CanvasRect().height - box["Lines"]->CanvasRect().height - 6;
     const Vec2 size = box["Panel"]->transform.size;

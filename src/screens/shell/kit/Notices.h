@@ -13,6 +13,8 @@ class Engine;
 
 inline constexpr std::string_view kDynamicNumTemplate = "DynamicNum";
 inline constexpr std::string_view kLoadingTemplate = "Loading";
+inline constexpr std::string_view kMarqueeTemplate = "Marquee";
+inline constexpr float kMarqueeSeconds = 10.5f;
 inline constexpr std::string_view kHelpTemplate = "Tips";
 
 // A toast.
@@ -56,6 +58,9 @@ public:
 
     void ShowItems(const ItemList& items, std::string title) const;
 };
+
+// An announcement that crosses the top of the screen.
+void ShowMarquee(std::string_view text);
 
 // Shortens a help box whose text does not need all of its height.
 void FitHelpToContent(Widget box);

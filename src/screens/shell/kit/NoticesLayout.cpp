@@ -34,6 +34,23 @@ void BuildDynamicNum(Node root) {
                        .Fade("", {{0.38f, 1}, {0.5f, 0}})});
 }
 
+void BuildMarquee(Node root) {
+    constexpr float kEnd = kMarqueeSeconds;
+    constexpr Vec2 kSize = {kCanvasSize.x, 30};
+    constexpr Vec2 kOffStage = {kSize.x - 60, 0};
+    root.With<SortingOrder>(kToastOrder).Sized(kSize).CenterAt(kCanvasSize.x / 2, 150).With<ClipMask>();
+    root.Patch("Band", Theme::kInk.WithAlpha(0.85f)).Fill();
+    for (const Vec2 edge : {Gravity::kTop, Gravity::kBottom})
+        root.Patch("Edge", Theme::kGold).Sized(kSize.x, 1).Pin(edge);
+    root.Label("Text", {}, Theme::kBody.Sized(16).In(Theme::kGold).Centered().Outlined()).Sized(kSize);
+    // The text rests in the middle for long enough to be read.
+    root.Animated({AnimationClip("Cross", kEnd)
+                       .Default()
+                       .Hold()
+                       .Move("Text", {{0, kOffStage}, {2, {}}, {kEnd - 2, {}}, {kEnd, -kOffStage}}, Ease::Sine)
+                       .Fade("", {{0, 0}, {0.3f, 1}, {kEnd - 0.3f, 1}, {kEnd, 0}})});
+}
+
 void BuildDialog(Node root) {
     root.With<Dialog>().Backdrop();
     const Node panel = root.Panel("Panel").Sized(320, 0).AsColumn(16, {26, 42, 26, 22}).Fitted();
@@ -80,6 +97,7 @@ void BuildLoading(Node root) {
 void RegisterNotices(Engine& engine) {
     engine.RegisterTemplate(Msg::kTemplate, BuildMsg);
     engine.RegisterTemplate(kDynamicNumTemplate, BuildDynamicNum);
+    engine.RegisterTemplate(kMarqueeTemplate, BuildMarquee);
     engine.RegisterTemplate(Dialog::kTemplate, BuildDialog);
     engine.RegisterTemplate(Modal::kTemplate, BuildAwardPopup);
     engine.RegisterTemplate(kHelpTemplate, BuildHelp);
