@@ -1,11 +1,18 @@
 #include "screens/economy/EconomyScreens.h"
 
 #include "screens/economy/ResolvePopup.h"
+#include "screens/economy/gathering/HeroList.h"
+#include "screens/economy/gathering/LiveSkillExpPopup.h"
+#include "screens/economy/gathering/LiveSkillPopup.h"
+#include "screens/economy/gathering/ResourceArea.h"
+#include "screens/economy/workshop/CraftingPopup.h"
 #include "screens/shell/Registry.h"
 
 namespace kelmora {
 
 void RegisterEconomyScreens(Engine& engine) {
+    RegisterScenes<ResourceArea>(engine);
+    RegisterTemplates<LiveSkillPopup, HeroList, LiveSkillExpPopup, CraftingPopup>(engine);
     RegisterTemplates<ResolvePopup>(engine);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/home/Home.h"
 
 #include "game/online/Account.h"
+#include "screens/economy/workshop/CraftingPopup.h"
 #include "screens/heroes/InventoryPopup.h"
 #include "screens/shell/RedPointSystem.h"
 
@@ -39,6 +40,8 @@ void Home::Start() {
 
     for (const Door& door : kPopups) Child(door.button).OnClick([door] { OpenPopup(door.leadsTo); });
     for (const Door& door : kPanels) Child(door.button).OnClick([door] { Canvas()[door.leadsTo].Show(); });
+    Child("CraftingBtn").OnClick([] { OpenPopup<CraftingPopup>().liveSkillType = LiveSkillType::Crafting; });
+    Child("AlchemyBtn").OnClick([] { OpenPopup<CraftingPopup>().liveSkillType = LiveSkillType::Alchemy; });
     Child("InventoryBtn").OnClick([] {
         auto& bag = OpenPopup<InventoryPopup>();
         bag.showTips = bag.showOpt = true;

@@ -41,9 +41,13 @@ void AvatarController::UpdateHeroName() {
 }
 
 void AvatarController::HoldWeapon(std::optional<HeroType> type) {
+    Hold(type ? fmt::format("Avatar/Weapon/{}", EnumName(*type)) : "");
+}
+
+void AvatarController::Hold(std::string_view sprite) {
     if (!parts_.weapon) return;
-    parts_.weapon->GetObject().SetActive(type.has_value());
-    if (type) ShowAtOwnSize(*parts_.weapon, NeedSprite(fmt::format("Avatar/Weapon/{}", EnumName(*type))));
+    parts_.weapon->GetObject().SetActive(!sprite.empty());
+    if (!sprite.empty()) ShowAtOwnSize(*parts_.weapon, NeedSprite(sprite));
 }
 
 void AvatarController::SetFacing(Facing facing) {

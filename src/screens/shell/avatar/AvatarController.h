@@ -37,6 +37,8 @@ public:
 
     // Figures start with empty hands.
     void HoldWeapon(std::optional<HeroType> type);
+    // Anything else in the weapon's place; an empty path empties the hand.
+    void Hold(std::string_view sprite);
     // Figures start facing right. The badge stays readable either way.
     void SetFacing(Facing facing);
     void SetSortingOrder(int order);
