@@ -1,15 +1,15 @@
-// The scene "Combat". It runs the Battle that an entry screen has left on the manager, shows it on the Battlefield,
+// The scene "Combat". It runs the Battle that an entry screen has left on the manager, shows it on the FieldView,
 // and keeps the headings, the buttons and the screens between and after the waves.
 #pragma once
 
 #include <optional>
 
 #include "game/battle/Battle.h"
-#include "screens/battle/combat/Battlefield.h"
+#include "screens/battle/combat/FieldView.h"
 
 namespace kelmora {
 
-class CombatSystem final : public Battlefield {
+class CombatSystem final : public FieldView {
 public:
     static constexpr std::string_view kScene = "Combat";
     static void Build(Node scene);

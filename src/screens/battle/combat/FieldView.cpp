@@ -1,4 +1,4 @@
-#include "screens/battle/combat/Battlefield.h"
+#include "screens/battle/combat/FieldView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +53,7 @@ void SetHeroSort(const Hero& hero, bool raised) {
 
 }  // namespace
 
-void Battlefield::ClearField() {
+void FieldView::ClearField() {
     StopAllRoutines();
     for (const std::string_view layer : {"Floor", "Figures", "Effects", "Texts"}) {
         for (Object& child : Layer(layer)->Children()) child.Destroy();
@@ -62,7 +62,7 @@ void Battlefield::ClearField() {
     Layer("SkillBanner").Hide();
 }
 
-void Battlefield::BuildHero(const BattleUnit& unit) {
+void FieldView::BuildHero(const BattleUnit& unit) {
     Object& figure = Layer("Figures")->AddChild(unit.heroInfo->id, [&unit](Object& root) { Hero::Build(root, unit); });
     figure.SetCanvasPosition(FieldPlan::HomeOf(unit));
     Hero& hero = figure.Require<Hero>();
@@ -70,25 +70,25 @@ void Battlefield::BuildHero(const BattleUnit& unit) {
     SetHeroSort(hero, false);
 }
 
-void Battlefield::Cheer(const BattleUnit& unit) const {
+void FieldView::Cheer(const BattleUnit& unit) const {
     HeroOf(unit).Figure().Play(CoinFlip() ? "Success" : "Hail");
 }
 
-void Battlefield::ShowUnit(const BattleUnit& unit) {
+void FieldView::ShowUnit(const BattleUnit& unit) {
     HeroOf(unit).UpdateView();
 }
 
-void Battlefield::ShowText(const BattleUnit& unit, const std::string& text, BattleText kind) {
+void FieldView::ShowText(const BattleUnit& unit, const std::string& text, BattleText kind) {
     FloatOver(unit, text, FloatingStyle::Of(kind));
 }
 
 // --- Normal attacks ---
 
-float Battlefield::TravelTime(const BattleUnit& from, const BattleUnit& to) {
+float FieldView::TravelTime(const BattleUnit& from, const BattleUnit& to) {
     return SecondsFor(HeroOf(to).Feet() - HeroOf(from).Feet());
 }
 
-float Battlefield::Rush(const BattleUnit& attacker, const BattleUnit& defender) {
+float FieldView::Rush(const BattleUnit& attacker, const BattleUnit& defender) {
     Hero& hero = HeroOf(attacker);
     SetHeroSort(hero, true);
     hero.Figure().Play("Rush");
@@ -96,14 +96,14 @@ float Battlefield::Rush(const BattleUnit& attacker, const BattleUnit& defender) 
     return Travel(hero.GetObject(), post - hero.Feet(), Ease::Sine);
 }
 
-float Battlefield::GoBack(const BattleUnit& unit) {
+float FieldView::GoBack(const BattleUnit& unit) {
     Hero& hero = HeroOf(unit);
     SetHeroSort(hero, false);
     hero.Figure().Play("Back");
     return Travel(hero.GetObject(), FieldPlan::HomeOf(unit) - hero.Feet(), Ease::Sine);
 }
 
-float Battlefield::LaunchProjectile(const BattleUnit& attacker, const BattleUnit& defender) {
+float FieldView::LaunchProjectile(const BattleUnit& attacker, const BattleUnit& defender) {
     const Vec2 from = HeroOf(attacker).Child(attacker.IsRemote() ? "LeftArmEffect" : "LeftLegEffect")->CanvasPosition();
     const Vec2 way = HeroOf(defender).Feet() + kChest - from;
 
@@ -117,7 +117,7 @@ float Battlefield::LaunchProjectile(const BattleUnit& attacker, const BattleUnit
     return seconds;
 }
 
-void Battlefield::PlayNormalAttackAni(const BattleUnit& attacker) {
+void FieldView::PlayNormalAttackAni(const BattleUnit& attacker) {
     AvatarController& figure = HeroOf(attacker).Figure();
     if (attacker.IsRemote()) return figure.Play("NormalAttackRemote");
     figure.Play(attacker.IsSingleClose() && CoinFlip() ? "NormalAttackHand" : "NormalAttackLeg");
@@ -125,7 +125,7 @@ void Battlefield::PlayNormalAttackAni(const BattleUnit& attacker) {
 
 // --- Skills ---
 
-void Battlefield::ShowConjureAction(const BattleUnit& caster, const Skill& skill) {
+void FieldView::ShowConjureAction(const BattleUnit& caster, const Skill& skill) {
     Hero& hero = HeroOf(caster);
     hero.Figure().Play(fmt::format("Conjure_{}", IdRandom().Range(0, kConjureStates)));
     SetHeroSort(hero, true);
@@ -141,13 +141,14 @@ void Battlefield::ShowConjureAction(const BattleUnit& caster, const Skill& skill
     banner.As<Animator>().Play(caster.side == BattleSide::Left ? "FromLeft" : "FromRight");
 }
 
-void Battlefield::EndConjureAction(const BattleUnit& caster, const Skill& /*skill*/) {
+void FieldView::EndConjureAction(const BattleUnit& caster, const Skill& skill) {
+    ShowText(caster, skill.name, BattleText::Notice);
     SetHeroSort(HeroOf(caster), false);
     Layer("Modal").As<Animator>().Play("Lift");
 }
 
-float Battlefield::PlaceSkillEffect(const BattleUnit& caster, const Skill& skill,
-                                    const std::vector<BattleUnit*>& targets, int targetIndex) {
+float FieldView::PlaceSkillEffect(const BattleUnit& caster, const Skill& skill, const std::vector<BattleUnit*>& targets,
+                                  int targetIndex) {
     const SkillAsset& asset = SkillAssetUtil::Get(skill.assetId);
     const auto sprays = EffectCatalogue::OfSkill(asset.assetTemplatePath);
     if (sprays.empty()) return 0;
@@ -162,13 +163,13 @@ float Battlefield::PlaceSkillEffect(const BattleUnit& caster, const Skill& skill
     return EffectCatalogue::kSkillStrike;
 }
 
-void Battlefield::Shake() {
+void FieldView::Shake() {
     Child("Bg").As<Animator>().Play("Shake");
 }
 
 // --- Blows and heals ---
 
-void Battlefield::PlayHitAni(const BattleHit& hit) {
+void FieldView::PlayHitAni(const BattleHit& hit) {
     HitSequence sequence{.sound = hit.attacker.IsSingleClose() ? "NormalAttackClose" : "NormalAttackRemote",
                          .damage = hit.damage,
                          .critical = hit.isCriticalStrike};
@@ -181,7 +182,7 @@ void Battlefield::PlayHitAni(const BattleHit& hit) {
     StartRoutine(ShowHits(hit.defender, std::move(sequence)));
 }
 
-Routine Battlefield::ShowHits(const BattleUnit& defender, HitSequence sequence) {
+Routine FieldView::ShowHits(const BattleUnit& defender, HitSequence sequence) {
     const float perHit = std::trunc(sequence.damage / static_cast<float>(sequence.hits));
     for (int left = sequence.hits; left > 0; --left) {
         const float shown = left == 1 ? std::max(perHit, 1.0f) : perHit;
@@ -194,44 +195,44 @@ Routine Battlefield::ShowHits(const BattleUnit& defender, HitSequence sequence) 
     }
 }
 
-void Battlefield::PlayDodge(const BattleUnit& defender) {
+void FieldView::PlayDodge(const BattleUnit& defender) {
     HeroOf(defender).Figure().Play("Dodge");
     PlaySoundEffect("Dodge");
 }
 
-void Battlefield::PlayBlock(const BattleUnit& defender) {
+void FieldView::PlayBlock(const BattleUnit& defender) {
     HeroOf(defender).Figure().Play("Block");
     ShowAt(defender, EffectCatalogue::Block());
     PlaySoundEffect("Block");
 }
 
-void Battlefield::PlayRestore(const BattleUnit& target) {
+void FieldView::PlayRestore(const BattleUnit& target) {
     ShowAt(target, EffectCatalogue::Restore());
     PlaySoundEffect(target.IsDead() ? "SkillRevive" : "Restore");
 }
 
 // --- Helpers ---
 
-Hero& Battlefield::HeroOf(const BattleUnit& unit) const {
+Hero& FieldView::HeroOf(const BattleUnit& unit) const {
     return *heroes_[static_cast<std::size_t>(unit.side)][unit.slot];
 }
 
-Node Battlefield::Layer(std::string_view name) const {
+Node FieldView::Layer(std::string_view name) const {
     return Node(Child("Position")[name]);
 }
 
-void Battlefield::ShowAt(const BattleUnit& unit, std::span<const Spray> sprays, std::string_view layer) const {
+void FieldView::ShowAt(const BattleUnit& unit, std::span<const Spray> sprays, std::string_view layer) const {
     const Vec2 feet = HeroOf(unit).Feet();
     ShowEffect(Layer(layer), sprays, {.targets = {&feet, 1}});
 }
 
-void Battlefield::FloatOver(const BattleUnit& unit, std::string text, const FloatingStyle& style) {
+void FieldView::FloatOver(const BattleUnit& unit, std::string text, const FloatingStyle& style) {
     After(HeroOf(unit).BookText(), [this, &unit, text = std::move(text), style] {
         ShowFloatingText(Layer("Texts"), HeroOf(unit).Feet(), text, style);
     });
 }
 
-void Battlefield::PlaySoundEffect(std::string_view name) {
+void FieldView::PlaySoundEffect(std::string_view name) {
     const double now = Engine::Current().Time();
     if (name == lastSound_ && now == lastSoundTime_) return;
 

@@ -14,7 +14,7 @@ namespace kelmora {
 class Hero;
 struct FloatingStyle;
 
-class Battlefield : public View, public BattlePresenter {
+class FieldView : public View, public BattlePresenter {
 public:
     void ShowUnit(const BattleUnit& unit) override;
     void ShowText(const BattleUnit& unit, const std::string& text, BattleText kind) override;

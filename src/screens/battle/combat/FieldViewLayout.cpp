@@ -1,5 +1,5 @@
-#include "screens/battle/combat/Battlefield.h"
 #include "screens/battle/combat/FieldPlan.h"
+#include "screens/battle/combat/FieldView.h"
 #include "screens/shell/widgets/Scenery.h"
 
 namespace kelmora {
@@ -42,7 +42,7 @@ void AddSkillBanner(Node field) {
 
 }  // namespace
 
-void Battlefield::BuildField(Node canvas) {
+void FieldView::BuildField(Node canvas) {
     // A little larger than the screen, so that a shake bares no edge.
     const Node background = canvas.Group("Bg").Fill().Animated(Shaking());
     background.Picture("Map").Sized(kCanvasSize).Scaled(1 + 2 * kShakeReach / kCanvasSize.x);
