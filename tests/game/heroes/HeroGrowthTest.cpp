@@ -169,7 +169,7 @@ TEST_F(HeroGrowthTest, RefiningStopsAtTheRealmsCapAndAResetClearsOneGrade) {
 
     Place(31, 0);
     ASSERT_TRUE(Growth().Refine(*second));
-    ExpectRefused("凌风丹不足", [&] { return Growth().Refine(*second); });
+    ExpectRefused("二品凌风丹不足", [&] { return Growth().Refine(*second); });
     ExpectRefused("洗髓丹不足", [this] { return Growth().ResetElixirs(1); });
 
     Bag().Add(ElixirReset());

@@ -44,12 +44,13 @@ protected:
         return entry;
     }
     ItemPtr GiveSkill(SkillType type, int quality = 0) { return Give(std::make_shared<Skill>(type), quality); }
-    ItemPtr GiveRing(FiveElement element, float health, int level = 1) {
+    // Attack counts at face value in a piece's power.
+    ItemPtr GiveRing(FiveElement element, float attack, int level = 1) {
         auto ring = std::make_shared<Equipment>();
         ring->type = EquipmentType::Ring;
         ring->fiveElement = element;
         ring->level = level;
-        ring->attr.health = health;
+        ring->attr.attack = attack;
         return Give(ring);
     }
 
