@@ -1,5 +1,6 @@
 #include "screens/home/Home.h"
 
+#include "game/economy/EntrustBoard.h"
 #include "game/online/Account.h"
 #include "screens/economy/workshop/CraftingPopup.h"
 #include "screens/heroes/InventoryPopup.h"
@@ -47,6 +48,7 @@ void Home::Start() {
         bag.showTips = bag.showOpt = true;
     });
 
+    EntrustBoard{Player::Current()};  // today's entrusts exist before the hall is first opened
     Player::Current().System<RedPointSystem>().Init();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "screens/economy/hall/HallSystem.h"
 #include "screens/home/Home.h"
 #include "screens/shell/widgets/MyAssetBar.h"
 #include "screens/shell/widgets/Nav.h"
@@ -89,6 +90,7 @@ void Home::Build(Node root) {
     MyAssetBar::AddTo(canvas);
     Nav::AddTo(canvas);
     AddNotice(canvas);
+    HallSystem::AddTo(canvas);
 }
 
 }  // namespace kelmora
