@@ -20,11 +20,15 @@ struct Common {
     std::string endPoint;   // of the object store; empty for the game server's own
     std::string bucketName{kDefaultBucket};
     std::string paviloClientId;
+    // A deployment names these too, though the game reads neither: the SDK's client token and the bucket's address.
+    std::string paviloClientToken;
+    std::string ossUrl;
     std::int64_t adMediaId = 0;
     std::string adMediaKey;
     std::vector<int> androidAdIds{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
-    KELMORA_FIELDS(remoteUrl, endPoint, bucketName, paviloClientId, adMediaId, adMediaKey, androidAdIds)
+    KELMORA_FIELDS(remoteUrl, endPoint, bucketName, paviloClientId, paviloClientToken, ossUrl, adMediaId, adMediaKey,
+                   androidAdIds)
 
     // The defaults when there is no file. Throws a std::runtime_error that names the file when it cannot be read.
     static Common Load(const std::filesystem::path& dataFolder);

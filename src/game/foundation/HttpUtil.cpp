@@ -16,11 +16,17 @@ struct ToastChannel {
     Event<const std::string&> event;
 };
 
-HttpRequest ServerRequest(std::string method, std::string_view path) {
-    HttpRequest request{.method = std::move(method), .url = Common::Current().BaseUrl().append(path)};
+void SetToken(HttpRequest& request) {
     if (std::string token = Util::GetUserInfo().token; !token.empty()) {
         request.headers.emplace_back("token", std::move(token));
     }
+}
+
+// Only a path of the game server is sent the account's token.
+HttpRequest ServerRequest(std::string method, std::string_view path, NamedValues headers = {}) {
+    HttpRequest request{
+        .method = std::move(method), .url = Common::Current().BaseUrl().append(path), .headers = std::move(headers)};
+    SetToken(request);
     return request;
 }
 
@@ -79,8 +85,7 @@ RoutineHandle detail::Get(Component& owner, std::string_view url, Callbacks call
 }
 
 RoutineHandle detail::Post(Component& owner, std::string_view path, std::string_view json, Callbacks callbacks) {
-    HttpRequest request = ServerRequest("POST", path);
-    request.headers.emplace_back("Content-Type", "text/plain");
+    HttpRequest request = ServerRequest("POST", path, {{"Content-Type", "text/plain"}});
     request.body = Util::Encode(json);
     return Start(owner, std::move(request), std::move(callbacks));
 }

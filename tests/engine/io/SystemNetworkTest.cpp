@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/io/LoopbackPeer.h"
 #include "engine/io/SystemNetwork.h"
+#include "support/engine/LoopbackPeer.h"
 
 namespace kelmora {
 namespace {

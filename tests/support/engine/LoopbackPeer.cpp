@@ -1,4 +1,4 @@
-#include "engine/io/LoopbackPeer.h"
+#include "support/engine/LoopbackPeer.h"
 
 #include <csignal>
 
