@@ -1,48 +1,53 @@
-// A currency write costs the same beside an empty save and beside a large one, on disk as in play.
-#include <filesystem>
-
+// A currency write costs the same beside a new player's save and beside a late-game one, on disk as in play. It goes
+// through the real holders: the balance, the total in the progress record, the event and the frame's commit.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
 #include "engine/io/PreferenceStore.h"
-#include "game/foundation/Encrypt.h"
 #include "game/foundation/Util.h"
+#include "game/model/Player.h"
+#include "support/engine/TemporaryFolder.h"
+#include "support/game/LateGame.h"
 
 namespace kelmora {
 namespace {
 
-constexpr int kOtherKeys = 60;
-
-struct Wallet {
-    EncryptLong jade;
-    EncryptLong fairyStone;
-
-    KELMORA_FIELDS(jade, fairyStone)
+class UnheardNotices final : public PlayerNotices {
+public:
+    void ShowMsg(std::string_view) override {}
+    void ShowAward(const ItemList&, std::string_view, float) override {}
+    void RedrawBadge(RedPointType) override {}
+    bool Mail(const ItemPtr&, std::string_view) override { return true; }
 };
 
-void WriteCurrencyIn(const std::filesystem::path& folder, benchmark::State& state) {
-    const ManualClock clock(0);
-    Engine engine(clock);
-    engine.Install<PreferenceStore>(folder);
-    Util::SetStore(StoreKey::kUserInfo, UserInfo{.id = 1, .token = Util::RandomID(64)}, StoreScope::Global);
-    const std::string filler(state.range(0) * 1024 / kOtherKeys, 'x');
-    for (int i = 0; i < kOtherKeys; ++i) Util::SetStore(fmt::format("other{}", i), filler);
-    Util::FlushStore();
-
-    Wallet wallet;
-    for (auto _ : state) {
-        wallet.jade += 1;
-        Util::SetStore("wallet", wallet);
-        engine.Tick(1.0 / 60);
-    }
+std::size_t SaveBytes() {
+    std::size_t bytes = 0;
+    for (const auto& [key, text] : Util::GetUserGameData()) bytes += key.size() + text.size();
+    return bytes;
 }
 
 void CurrencyWrite(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / ("kelmora-bench-" + Util::RandomID());
-    WriteCurrencyIn(folder, state);
-    std::filesystem::remove_all(folder);
+    const TemporaryFolder folder;
+    const ManualClock clock(1'767'268'800);
+    Engine engine(clock, 1);
+    engine.Install<PreferenceStore>(folder.Path());
+    Util::SetStore(StoreKey::kUserInfo, UserInfo{.id = 1, .token = Util::RandomID(64)}, StoreScope::Global);
+
+    UnheardNotices notices;
+    Player& player = engine.Root().AddChild("Manager").AddComponent<Player>(notices);
+    player.Init();
+    if (state.range(0) != 0) LateGame::Fill(player);
+    engine.Tick(1.0 / 60);
+    Util::FlushStore();
+
+    for (auto _ : state) {
+        player.myAsset.Add(Currency::FairyStone, 1);
+        engine.Tick(1.0 / 60);
+    }
+    state.counters["saveBytes"] = static_cast<double>(SaveBytes());
+    Util::FlushStore();
 }
-BENCHMARK(CurrencyWrite)->ArgName("saveKiB")->Arg(1)->Arg(4096);
+BENCHMARK(CurrencyWrite)->ArgName("lateGame")->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace kelmora

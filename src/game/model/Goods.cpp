@@ -51,6 +51,9 @@ KELMORA_REGISTER(AdvanceElixir);
 KELMORA_REGISTER(EnergyElixir);
 KELMORA_REGISTER(GoodsPackage);
 KELMORA_REGISTER(GoodsFragment);
+KELMORA_REGISTER(HeroFragment);
+KELMORA_REGISTER(ElixirFragment);
+KELMORA_REGISTER(EquipmentFragment);
 
 Goods::Goods(const RecordClass& actualClass) : InventoryItemDetail(actualClass) {
     id = actualClass.name;

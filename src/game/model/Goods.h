@@ -152,4 +152,21 @@ struct GoodsFragment final : Goods {
     std::shared_ptr<InventoryItemDetail> detail;  // may be null
 };
 
+// Fragments of a hero, an elixir or a piece of gear. They stack, each under an id of its own, and nothing in the game
+// makes them; they are known so that a mail that holds one can still be read.
+struct HeroFragment final : InventoryItemDetail {
+    KELMORA_RECORD(HeroFragment, InventoryItemDetail)
+    HeroFragment() : InventoryItemDetail(kClass) {}
+};
+
+struct ElixirFragment final : InventoryItemDetail {
+    KELMORA_RECORD(ElixirFragment, InventoryItemDetail)
+    ElixirFragment() : InventoryItemDetail(kClass) {}
+};
+
+struct EquipmentFragment final : InventoryItemDetail {
+    KELMORA_RECORD(EquipmentFragment, InventoryItemDetail)
+    EquipmentFragment() : InventoryItemDetail(kClass) {}
+};
+
 }  // namespace kelmora

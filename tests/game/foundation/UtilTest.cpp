@@ -67,6 +67,7 @@ TEST_F(UtilTest, NumeralsAndColoursKeepToTheirTables) {
 TEST_F(UtilTest, AnEnumerationShowsItsDisplayNameOrItsOwn) {
     EXPECT_EQ(EnumUtil::GetName(FiveElement::All), "满");
     EXPECT_EQ(EnumUtil::GetShortName(StateType::Attack), "攻");
+    EXPECT_EQ(EnumUtil::GetShortName(StateType::Throns) + EnumUtil::GetShortName(StateType::CounterAttack), "反反");
     EXPECT_EQ(EnumUtil::GetShortName(HeroType::Mage), "");
     EXPECT_EQ(EnumUtil::GetName(Gender::Female), "Female");
     EXPECT_EQ(EnumUtil::GetName(static_cast<HeroType>(9)), "9");

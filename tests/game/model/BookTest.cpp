@@ -42,6 +42,17 @@ TEST_F(BookTest, Skills) {
     }
 }
 
+TEST_F(BookTest, ASkillShowsItsNameUpgradesAndRatingInItsSlotAndSharesItsStatesWithACopy) {
+    auto skill = FromJson<Skill>(R"({"name":"裂空斩","scopeUnit":1,"value":"5","cooldown":2})");
+    EXPECT_EQ(skill.GetExt() + skill.GetCategory() + skill.GetLevel(), "裂空斩武学（主动技能）");
+    skill.star = 1;
+    EXPECT_EQ(skill.GetLevel() + skill.GetPowerVal(), "<color=green>+1</color>评分 <color=green>820</color>");
+
+    skill.states.push_back(std::make_shared<State>());
+    ShallowCopy(skill)->states[0]->addTimes = 3;
+    EXPECT_EQ(skill.states[0]->addTimes, 3);
+}
+
 TEST_F(BookTest, ASkillJoinsItsFirstThreeStatesWithConnectorsAndCountsThemAll) {
     Skill skill;
     skill.value = 0.005f;
