@@ -1,7 +1,10 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/Text.h"
 #include "game/foundation/UtilStore.h"
+#include "game/model/HeroBuilder.h"
 #include "screens/heroes/panel/HeroPanel.h"
 #include "support/screens/ScreenFixture.h"
 
@@ -75,6 +78,22 @@ TEST_F(HeroPanelTest, ABookSlotOpensTheTipOnlyOnABookThatCanBeTakenOff) {
     Click("TakeOffBtn");
     EXPECT_EQ(hero->talents.size(), 1);
     EXPECT_EQ(Player::Current().myInventory.BookCount(), 1);
+}
+
+TEST_F(HeroPanelTest, TheArrowsWalkTheRosterOnceFromTheLeaderAndHideAtEitherEnd) {
+    for (int i = 0; i < 3; ++i) Player::Current().myHero.Add(HeroBuilder::RandomHero());
+    Enter(HeroPanel::kScene);
+    EXPECT_TRUE(Panel().Hero().isLeader);
+    EXPECT_FALSE(Find("Canvas")["PrevBtn"].IsShown());
+
+    std::set<std::string> seen = {Panel().Hero().id};
+    while (Find("Canvas")["NextBtn"].IsShown()) {
+        Click("NextBtn");
+        seen.insert(Panel().Hero().id);
+    }
+    EXPECT_EQ(seen.size(), 4);
+    EXPECT_TRUE(Find("Canvas")["PrevBtn"].IsShown());
+    EXPECT_EQ(GameManager::gm->currentHero, nullptr) << "paging leaves the roster's choice alone";
 }
 
 }  // namespace
