@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 #include "screens/economy/hall/HallSystem.h"
 #include "screens/home/Home.h"
+#include "screens/online/ChatPopup.h"
 #include "screens/shell/widgets/MyAssetBar.h"
 #include "screens/shell/widgets/Nav.h"
 #include "screens/shell/widgets/Scenery.h"
@@ -91,6 +92,7 @@ void Home::Build(Node root) {
     Nav::AddTo(canvas);
     AddNotice(canvas);
     HallSystem::AddTo(canvas);
+    ChatPopup::AddTo(canvas);
 }
 
 }  // namespace kelmora

@@ -10,7 +10,9 @@
 #include "game/foundation/Setting.h"
 #include "game/foundation/UtilStore.h"
 #include "game/online/AdSystem.h"
+#include "game/online/ChatSystem.h"
 #include "game/online/Email.h"
+#include "game/online/Mailbox.h"
 #include "game/online/ServerTime.h"
 #include "game/online/TeamPublisher.h"
 #include "game/online/VersionCheck.h"
@@ -24,6 +26,18 @@ constexpr std::string_view kLoginScene = "Login";
 // Spreads the first calls to the server, so that none competes with the opening of the first scene.
 constexpr double kFetchPauseSeconds = 2;
 constexpr double kAwardDelaySeconds = 0.1;
+
+// The badges that follow the online systems; the others are lit by whoever changes what they watch.
+RedPoint OnlineBadge(Player& player, RedPointType type) {
+    switch (type) {
+        case RedPointType::Chat: {
+            const int unread = player.System<ChatSystem>().unreadCount;
+            return {.remindFlag = unread > 0, .unreadCount = unread};
+        }
+        case RedPointType::Email: return {.remindFlag = Mailbox(player).HasOpenMail()};
+        default: return {};
+    }
+}
 
 }  // namespace
 
@@ -66,12 +80,13 @@ void GameManager::Init() {
 // Each wakes as it is added, and may rely on the player and on those before it.
 void GameManager::AddSystems() {
     Object& host = GetObject();
-    host.AddComponent<RedPointSystem>();
+    host.AddComponent<RedPointSystem>([this](RedPointType type) { return OnlineBadge(*player_, type); });
     host.AddComponent<LiveSkillTask>();
     host.AddComponent<MyAssetTask>();
     host.AddComponent<InvadeSystem>().invadeEvent.Subscribe(*this, [] { ShowMarquee(InvadeSystem::kAlarmText); });
     host.AddComponent<Email>();
     host.AddComponent<TeamPublisher>();
+    host.AddComponent<ChatSystem>();
     host.AddComponent<AdSystem>().loadingScreenEvent.Subscribe(
         *this, [this](bool shown) { shown ? ShowLoading() : HideLoading(); });
 }

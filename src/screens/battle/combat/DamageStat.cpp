@@ -1,5 +1,6 @@
 #include "screens/battle/combat/DamageStat.h"
 
+#include "engine/ui/RichText.h"
 #include "game/foundation/UtilText.h"
 #include "screens/shell/widgets/InventoryItemSlot.h"
 
@@ -15,7 +16,7 @@ void DamageStat::InitStat(Widget block, const Team& team) {
         for (const Column& column : kColumns) totals.*column.figure += hero.figures.*column.figure;
     }
 
-    block["TeamName"].SetText(team.name);
+    block["TeamName"].SetText(RichText::Escape(team.name));
     block["Win"].Show(team.won);
     block["Lose"].Show(!team.won);
     ShowRows(block["StatArea"], team.heroes, [&](Widget row, const HeroFigures& hero) {
