@@ -1,5 +1,6 @@
 #include "screens/online/OnlineScreens.h"
 
+#include "screens/online/EmailPopup.h"
 #include "screens/online/Login.h"
 #include "screens/shell/Registry.h"
 
@@ -8,6 +9,7 @@ namespace kelmora {
 void RegisterOnlineScreens(Engine& engine) {
     // The one scene without a manager: loading it ends the session.
     engine.RegisterScene(Login::kScene, Login::Build);
+    RegisterTemplates<EmailPopup, EmailDetail>(engine);
 }
 
 }  // namespace kelmora
