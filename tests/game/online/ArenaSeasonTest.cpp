@@ -1,0 +1,186 @@
+#include "game/online/ArenaSeason.h"
+#include "support/game/FakeServer.h"
+#include "support/game/PlayerFixture.h"
+
+namespace kelmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kMe = 7;
+
+TeamPtr Ranked(int userId, int integral) {
+    auto team = std::make_shared<UserBattleArray>();
+    team->userId = userId;
+    team->integral = integral;
+    return team;
+}
+
+class ArenaSeasonTest : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        mine.userId = kMe;
+        mine.state = UserBattleArray::kSeasonRunning;
+        mine.endTime = {kStartTime + 5 * 86'400};
+        Roster().SetBattleArray({Leader()});
+    }
+
+    ArenaSeason Season() { return ArenaSeason(*player, mine); }
+
+    static int RankedCount(const std::vector<TeamPtr>& opponents) {
+        return static_cast<int>(std::ranges::count_if(opponents, [](const TeamPtr& team) { return team->userId; }));
+    }
+
+    UserBattleArray mine;
+};
+
+TEST_F(ArenaSeasonTest, OpponentsComeFromTheRankingOnlyFromAnIntegralOf1100) {
+    const std::vector<TeamPtr> ranking = {Ranked(kMe, 1100), Ranked(1, 1500), Ranked(2, 1400), Ranked(3, 1200)};
+    for (auto [integral, leastRanked, mostRanked] : {std::tuple{1099, 0, 0}, {1100, 0, 1}, {1500, 1, 2}}) {
+        mine.integral = integral;
+        for (int draw = 0; draw < 20; ++draw) {
+            const std::vector<TeamPtr> opponents = Season().Refresh(ranking);
+            ASSERT_EQ(opponents.size(), 3u);
+            const int ranked = RankedCount(opponents);
+            EXPECT_GE(ranked, leastRanked) << integral;
+            EXPECT_LE(ranked, mostRanked) << integral;
+            EXPECT_EQ(std::ranges::count(opponents, kMe, &UserBattleArray::userId), 0);
+        }
+    }
+    mine.integral = 1500;
+    EXPECT_EQ(RankedCount(Season().Refresh({})), 0);
+}
+
+TEST_F(ArenaSeasonTest, AGeneratedOpponentIsReadyToFight) {
+    const TeamPtr team = ArenaSeason::BuildBattleArray(1).at(0);
+    EXPECT_EQ(team->userId, 0);
+    EXPECT_EQ(team->integral, 1000);
+    EXPECT_FALSE(team->nickName.empty());
+    EXPECT_TRUE(HasFormation(team->heroList));
+    EXPECT_GT(team->power, 0);
+    EXPECT_TRUE(FromJson<UserBattleArray>(ToJson(*team)).ParseFormation());
+}
+
+TEST_F(ArenaSeasonTest, FiveTriesADayAndTwoMoreForEachOfFiveAds) {
+    for (int tries = 0; tries < ArenaSeason::kMaxTimes; ++tries) {
+        ASSERT_TRUE(Season().CanChallenge());
+        Season().SpendTry();
+    }
+    EXPECT_EQ(Season().CanChallenge().RefusalText(), "今日挑战次数已用完");
+    EXPECT_EQ(ArenaSeason::TimesLeftText(), "今日剩余挑战次数：0");
+
+    for (int ads = 0; ads < ArenaSeason::kMaxTimes; ++ads) {
+        ASSERT_TRUE(ArenaSeason::CanAddTimes());
+        ArenaSeason::AddTimes();
+    }
+    EXPECT_EQ(ArenaSeason::CanAddTimes().RefusalText(), "今日增加次数已用完");
+    EXPECT_EQ(ArenaSeason::TimesLeftText(), "今日剩余挑战次数：10");
+    EXPECT_EQ(ArenaSeason::AdTimesText(), "增加次数(5/5)");
+    EXPECT_EQ(Season().GetTotalTimes(), 5);
+
+    clock.Advance(86'400);
+    EXPECT_EQ(ArenaSeason::TimesLeftText(), "今日剩余挑战次数：5");
+    EXPECT_EQ(Season().GetTotalTimes(), 5);  // the season goes on
+}
+
+TEST_F(ArenaSeasonTest, ChallengesNeedAFormationAndARunningSeason) {
+    mine.state = 0;
+    EXPECT_EQ(Season().CanChallenge().RefusalText(), "本赛季已结束");
+    Roster().SetBattleArray({});
+    EXPECT_EQ(Season().CanChallenge().RefusalText(), "请先设置战斗阵容");
+}
+
+TEST_F(ArenaSeasonTest, AReachedMilestonePaysItsJadeOncePerSeason) {
+    Season().SetTotalTimes(30);
+    std::vector<TimesAward> awards = Season().GetTimesAwards();
+    ASSERT_EQ(awards.size(), ArenaSeason::kTimesAwardJadeNums.size());
+    for (int milestone : {0, 1}) ASSERT_TRUE(Season().ReceiveTimesAwards(awards[milestone]));
+    EXPECT_EQ(Asset().GetJade(), 1500);
+
+    awards = Season().GetTimesAwards();
+    std::vector<int> claimable;
+    for (const TimesAward& award : awards) {
+        if (ArenaSeason::CanReceive(award, Season().GetTotalTimes())) claimable.push_back(award.times);
+    }
+    EXPECT_THAT(claimable, ElementsAre(30));
+    EXPECT_FALSE(Season().ReceiveTimesAwards(awards[0]));
+    EXPECT_FALSE(Season().ReceiveTimesAwards(awards[3]));
+    EXPECT_EQ(Asset().GetJade(), 1500);
+
+    mine.endTime = {mine.endTime.unixSeconds + 7 * 86'400};
+    EXPECT_EQ(Season().GetTotalTimes(), 0);
+    EXPECT_FALSE(Season().GetTimesAwards()[0].receiveFlag);
+}
+
+TEST_F(ArenaSeasonTest, TheSeasonSaysWhenItEnds) {
+    for (auto [left, text] : {std::pair<std::int64_t, const char*>{90'000, "1天"},
+                              {86'399, "23小时"},
+                              {3'600, "1小时"},
+                              {59, "0分钟"},
+                              {0, "已结束"},
+                              {-5, "已结束"}}) {
+        mine.endTime = {kStartTime + left};
+        EXPECT_EQ(ArenaSeason::EndTimeText(mine, kStartTime), text) << left;
+    }
+}
+
+TEST_F(ArenaSeasonTest, TheRankIsTheIndexOfTheOwnRecord) {
+    EXPECT_EQ(ArenaSeason::MyRank({Ranked(1, 1200), Ranked(kMe, 1100)}, kMe), 1);
+    EXPECT_EQ(ArenaSeason::MyRank({Ranked(1, 1200)}, kMe), -1);
+}
+
+class TeamDetailTest : public PlayerFixture {
+protected:
+    struct Owner final : Component {};
+
+    std::vector<int> Complete(const TeamPtr& team) {
+        std::vector<int> ready;
+        detail.GetBattleDetail(owner, team, [&ready](const TeamPtr& done) { ready.push_back(done->userId); });
+        return ready;
+    }
+
+    FakeNetwork& network = InstallFakeServer(engine);
+    Owner& owner = Spawn<Owner>();
+    TeamDetail detail;
+};
+
+TEST_F(TeamDetailTest, ATeamIsFetchedOnceAndAnotherWaitsItsTurn) {
+    auto listed = Ranked(5, 1000);
+    std::vector<int> ready;
+    detail.GetBattleDetail(owner, listed, [&ready](const TeamPtr& done) { ready.push_back(done->userId); });
+    EXPECT_THAT(Complete(Ranked(6, 1000)), IsEmpty());
+    EXPECT_TRUE(detail.IsLoading());
+
+    UserBattleArray reply;
+    reply.battleArray = R"([{"name":"云逸"}])";
+    reply.addition = R"({"attack":"1"})";
+    network.Answer("getDetail?userId=5", 200, Envelope(reply));
+    Step();
+    EXPECT_THAT(ready, ElementsAre(5));
+    EXPECT_EQ(listed->heroList[0]->name, "云逸");
+    EXPECT_EQ(listed->addAttr.value().attack, 100);
+
+    EXPECT_THAT(Complete(listed), ElementsAre(5));
+    EXPECT_THAT(Complete(ArenaSeason::BuildBattleArray(1)[0]), ElementsAre(0));
+    EXPECT_EQ(network.CountOf("getDetail"), 1);  // the dropped one never went out
+}
+
+TEST_F(TeamDetailTest, AnUnreadableOrEmptyTeamIsNeverFought) {
+    for (const char* formation : {"[null,null]", "{", R"([{"$type":"Nobody"}])", ""}) {
+        network.Serve("getDetail", 200, Envelope(UserBattleArray{}));
+        auto team = Ranked(5, 1000);
+        team->battleArray = formation;
+        EXPECT_THAT(Complete(team), IsEmpty()) << formation;
+        Step();
+    }
+    network.Serve("getDetail", 404, R"({"code":404,"msg":"没有阵容"})");
+    EXPECT_THAT(Complete(Ranked(5, 1000)), IsEmpty());
+    Step();
+    EXPECT_FALSE(detail.IsLoading());
+    EXPECT_EQ(std::ranges::count(notices.toasts, TeamDetail::kUnreadableText), 4);
+}
+
+}  // namespace
+}  // namespace kelmora
