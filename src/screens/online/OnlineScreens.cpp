@@ -2,6 +2,8 @@
 
 #include "screens/online/EmailPopup.h"
 #include "screens/online/Login.h"
+#include "screens/online/RankPopup.h"
+#include "screens/online/UserDetailPopup.h"
 #include "screens/shell/Registry.h"
 
 namespace kelmora {
@@ -9,7 +11,7 @@ namespace kelmora {
 void RegisterOnlineScreens(Engine& engine) {
     // The one scene without a manager: loading it ends the session.
     engine.RegisterScene(Login::kScene, Login::Build);
-    RegisterTemplates<EmailPopup, EmailDetail>(engine);
+    RegisterTemplates<EmailPopup, EmailDetail, RankPopup, UserDetailPopup>(engine);
 }
 
 }  // namespace kelmora
