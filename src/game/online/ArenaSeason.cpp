@@ -29,7 +29,7 @@ std::string ArenaSeason::AdTimesText() {
 }
 
 Outcome<void> ArenaSeason::CanChallenge() const {
-    if (!HasFormation(player_.myHero.GetBattleArray())) return Refusal{"请先设置战斗阵容"};
+    if (!HasFormation(player_.myHero.GetBattleArray())) return Refusal{std::string(kNoFormationText)};
     if (mine_.state != UserBattleArray::kSeasonRunning) return Refusal{"本赛季已结束"};
     if (BattleTimes().IsUsedUp()) return Refusal{"今日挑战次数已用完"};
     return {};

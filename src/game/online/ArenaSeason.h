@@ -44,6 +44,8 @@ public:
     static std::string TimesLeftText();
     // "增加次数(1/5)".
     static std::string AdTimesText();
+    static constexpr std::string_view kNoFormationText = "请先设置战斗阵容";
+
     // What stands in the way of a challenge, in the order the player meets it.
     Outcome<void> CanChallenge() const;
     // Spends a try and counts it for the season, as the battle begins.

@@ -1,5 +1,6 @@
 #include "screens/online/OnlineScreens.h"
 
+#include "screens/online/Arena.h"
 #include "screens/online/EmailPopup.h"
 #include "screens/online/Login.h"
 #include "screens/online/RankPopup.h"
@@ -11,6 +12,7 @@ namespace kelmora {
 void RegisterOnlineScreens(Engine& engine) {
     // The one scene without a manager: loading it ends the session.
     engine.RegisterScene(Login::kScene, Login::Build);
+    RegisterScenes<Arena>(engine);
     RegisterTemplates<EmailPopup, EmailDetail, RankPopup, UserDetailPopup>(engine);
 }
 

@@ -10,6 +10,7 @@
 #include "game/foundation/Setting.h"
 #include "game/foundation/UtilStore.h"
 #include "game/online/AdSystem.h"
+#include "game/online/ArenaSeason.h"
 #include "game/online/ChatSystem.h"
 #include "game/online/Email.h"
 #include "game/online/Mailbox.h"
@@ -35,6 +36,7 @@ RedPoint OnlineBadge(Player& player, RedPointType type) {
             return {.remindFlag = unread > 0, .unreadCount = unread};
         }
         case RedPointType::Email: return {.remindFlag = Mailbox(player).HasOpenMail()};
+        case RedPointType::Arena: return {.remindFlag = !ArenaSeason::BattleTimes().IsUsedUp()};
         default: return {};
     }
 }
