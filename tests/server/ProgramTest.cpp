@@ -6,48 +6,12 @@
 
 #include "engine/io/SystemNetwork.h"
 #include "game/model/EmailItem.h"
+#include "server/ServerProcess.h"
 #include "support/engine/TemporaryFolder.h"
 #include "support/server/ApiClient.h"
 
 namespace kelmora::server {
 namespace {
-
-std::string CommandLine(const TemporaryFolder& data, std::string_view arguments) {
-    return fmt::format("'{}' {} --data '{}'", KELMORA_SERVER_PROGRAM, arguments, data.Path().string());
-}
-
-bool Succeeds(const TemporaryFolder& data, std::string_view arguments) {
-    return std::system((CommandLine(data, arguments) + " 2>/dev/null").c_str()) == 0;
-}
-
-class ServerProcess {
-public:
-    ServerProcess(const TemporaryFolder& data, int port) {
-        const std::string serve = CommandLine(data, fmt::format("serve --listen 127.0.0.1:{}", port));
-        output_ = popen(("echo $$; exec " + serve).c_str(), "r");
-        if (std::fscanf(output_, "%d listening on http://127.0.0.1:%d", &id_, &port_) != 2) {
-            throw std::runtime_error("the server did not start");
-        }
-    }
-    ServerProcess(const ServerProcess&) = delete;
-    ~ServerProcess() {
-        if (output_) End(SIGKILL);
-    }
-
-    int Port() const { return port_; }
-    std::string Url() const { return fmt::format("http://127.0.0.1:{}", port_); }
-
-    // Gives the wait status.
-    int End(int signal) {
-        kill(id_, signal);
-        return pclose(std::exchange(output_, nullptr));
-    }
-
-private:
-    std::FILE* output_;
-    pid_t id_ = 0;
-    int port_ = 0;
-};
 
 TEST(ProgramTest, WhatWasAcknowledgedSurvivesAKill) {
     const TemporaryFolder data;
