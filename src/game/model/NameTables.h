@@ -17,6 +17,7 @@ std::string GetGivenName(Gender gender);
 }  // namespace GivenNames
 
 namespace EquipmentNames {
+// Empty for a kind outside the four.
 std::string Build(EquipmentType equipmentType);
 }
 

@@ -162,6 +162,36 @@ TEST_F(HeroBuilderTest, AOneCharacterGivenNameMayBorrowTheFirstCharacterOfAnothe
     EXPECT_EQ(GivenNames::GetGivenName(Gender::Female), "晴岚");
 }
 
+TEST_F(HeroBuilderTest, OnlyTheFourKindsOfGearHaveNames) {
+    for (EquipmentType kind : kEnumValues<EquipmentType>) EXPECT_FALSE(EquipmentNames::Build(kind).empty());
+    EXPECT_EQ(EquipmentNames::Build(static_cast<EquipmentType>(kEnumCount<EquipmentType>)), "");
+}
+
+TEST_F(HeroBuilderTest, ALookTakesOnlyThePartsOfItsGenderAndMostlyWhiteClothes) {
+    for (Gender gender : {Gender::Male, Gender::Female}) {
+        std::set<std::string> faces, hairs, clothes;
+        int white = 0;
+        for (int i = 0; i < kRolls; ++i) {
+            const Avatar look = AvatarBuilder::GetAvatar(gender, "云逸");
+            faces.insert(look.face);
+            hairs.insert(look.hair);
+            clothes.insert(look.clothes);
+            white += look.clothesColor == "#FFF";
+            EXPECT_THAT(AvatarBuilder::skinColors, Contains(look.skinColor));
+            EXPECT_EQ(look.heroName, "云逸");
+        }
+        const AvatarBuilder::PartCounts counts = AvatarBuilder::GetPartCounts(gender);
+        EXPECT_EQ(faces.size(), static_cast<std::size_t>(counts.faces));
+        EXPECT_EQ(hairs.size(), static_cast<std::size_t>(counts.hairs));
+        EXPECT_EQ(clothes.size(), static_cast<std::size_t>(counts.clothes));
+        EXPECT_EQ(*faces.rbegin(), AvatarBuilder::FacePath(gender, counts.faces - 1));
+        EXPECT_EQ(*clothes.begin(), AvatarBuilder::ClothesName(gender, 0));
+        EXPECT_NEAR(white, 600, 60);
+    }
+    EXPECT_EQ(AvatarBuilder::FacePath(Gender::Female, 6), "Face/Female/6");
+    EXPECT_EQ(AvatarBuilder::ClothesName(Gender::Male, 9), "MaleClothes9");
+}
+
 TEST_F(HeroBuilderTest, TheStartingLeaderIsCompleteAndSuitsEveryElement) {
     const auto leader = HeroBuilder::StartingLeader();
     EXPECT_EQ(leader->fiveElement, FiveElement::All);
