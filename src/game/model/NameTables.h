@@ -19,6 +19,6 @@ std::string GetGivenName(Gender gender);
 namespace EquipmentNames {
 // Empty for a kind outside the four.
 std::string Build(EquipmentType equipmentType);
-}
+}  // namespace EquipmentNames
 
 }  // namespace kelmora

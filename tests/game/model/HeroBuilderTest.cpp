@@ -28,6 +28,7 @@ std::set<StateType> TypesOf(const StateList& states) {
 }
 
 TEST_F(HeroBuilderTest, AHeroFollowsItsSettings) {
+    int men = 0;
     for (int i = 0; i < kRolls && !HasFailure(); ++i) {
         HeroBuilderConfig config;
         config.level = 77;
@@ -38,6 +39,8 @@ TEST_F(HeroBuilderTest, AHeroFollowsItsSettings) {
         EXPECT_TRUE(hero->level == 77 && hero->star == 4 && hero->fiveElement != FiveElement::All);
         EXPECT_EQ(hero->quality, static_cast<int>(config.valueMode) + 1);
         EXPECT_EQ(hero->avatar.heroName, hero->name);
+        EXPECT_EQ(hero->avatar.gender, hero->gender);
+        men += hero->gender == Gender::Male;
         EXPECT_EQ(Avatar::Parse(hero->avatar.ToString()), hero->avatar);
 
         ASSERT_EQ(hero->skills.size(), 1u);
@@ -54,6 +57,7 @@ TEST_F(HeroBuilderTest, AHeroFollowsItsSettings) {
             EXPECT_EQ(state->sustainRound, kMaxRound);
         }
     }
+    EXPECT_NEAR(men, 600, 60);
 }
 
 TEST_F(HeroBuilderTest, ASkillsAmountAndAimFollowItsTypeAndScope) {
