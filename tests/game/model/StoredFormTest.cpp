@@ -58,6 +58,9 @@ TEST_F(StoredFormTest, APublishedTeamTravelsWithItsNumbersAsTexts) {
         R"("addition":"null","addAttr":null,"heroList":[null,null,null,null,null],"state":1,)"
         R"("endTime":null,"area":3})";
     EXPECT_EQ(ToJson(FromJson<UserBattleArray>(sent)), sent);
+    const auto cleared = FromJson<UserBattleArray>(R"({"power":null,"integral":null,"level":""})");
+    EXPECT_EQ(std::tuple(cleared.power.GetValue(), cleared.integral.GetValue(), cleared.level.GetValue()),
+              std::tuple(0, 0, 1));
 
     const auto item = FromJson<RecordItem>(
         R"({"battleNo":"K3J9Q0ZL2M7A","sourceUserId":12,"sourceNickName":"云逸","sourceChangeIntegral":25,)"
