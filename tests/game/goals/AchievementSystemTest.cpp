@@ -22,7 +22,8 @@ TEST_F(AchievementSystemTest, AFirstLookStoresEveryKindAtItsFirstTier) {
     const std::vector<AchievementInfo> list = AchievementSystem::GetAchievementList(*player);
     ASSERT_EQ(list.size(), kEnumCount<AchievementType>);
     EXPECT_EQ(Claims().size(), kEnumCount<AchievementType>);
-    EXPECT_EQ(StoredJson(AchievementSystem::kStoreKey).substr(0, 45), R"([{"type":0,"receiveFlag":false,"targetIndex":0})");
+    EXPECT_THAT(StoredJson(AchievementSystem::kStoreKey),
+                testing::StartsWith(R"([{"type":0,"receiveFlag":false,"targetIndex":0},)"));
 
     const AchievementInfo& level = list.front();
     EXPECT_EQ(level.GetTitle(), "学有所成I");
