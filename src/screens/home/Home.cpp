@@ -1,5 +1,7 @@
 #include "screens/home/Home.h"
 
+#include "engine/core/Engine.h"
+#include "game/economy/EntrustBoard.h"
 #include "game/online/Account.h"
 #include "screens/economy/workshop/CraftingPopup.h"
 #include "screens/heroes/InventoryPopup.h"
@@ -38,8 +40,18 @@ constexpr auto kPanels = std::to_array<Door>({
 void Home::Start() {
     if (const auto scene = Account::PendingScene()) return LoadScene(*scene);
 
-    for (const Door& door : kPopups) Child(door.button).OnClick([door] { OpenPopup(door.leadsTo); });
-    for (const Door& door : kPanels) Child(door.button).OnClick([door] { Canvas()[door.leadsTo].Show(); });
+    // Drawn before anything can be pressed, and before the hall's badge looks at them.
+    const EntrustBoard todays(Player::Current());
+
+    // A door whose popup is not in the game yet leads nowhere.
+    for (const Door& door : kPopups) {
+        if (!Engine::Current().HasTemplate(door.leadsTo)) continue;
+        Child(door.button).OnClick([door] { OpenPopup(door.leadsTo); });
+    }
+    for (const Door& door : kPanels) {
+        if (Object* const panel = Canvas()->FindChild(door.leadsTo))
+            Child(door.button).OnClick([panel = Widget(*panel)] { panel.Show(); });
+    }
     Child("CraftingBtn").OnClick([] { OpenPopup<CraftingPopup>().liveSkillType = LiveSkillType::Crafting; });
     Child("AlchemyBtn").OnClick([] { OpenPopup<CraftingPopup>().liveSkillType = LiveSkillType::Alchemy; });
     Child("InventoryBtn").OnClick([] {
