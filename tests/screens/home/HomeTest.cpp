@@ -29,6 +29,7 @@ TEST_F(HomeTest, EveryDoorOpensItsPopupOnceThatIsInTheGame) {
         {"ShopBtn", "ShopPopup"},           {"LibraryBtn", "LibraryPopup"},   {"InvadeBtn", "InvadePopup"},
         {"RankBtn", "RankPopup"},           {"WelfareBtn", "WelfarePopup"},   {"AchievementBtn", "AchievementPopup"},
         {"HallBtn", "HallPopup"},           {"ChatBtn", "ChatPopup"},         {"WxMpBtn", "WxMpPopup"},
+        {"AvatarBtn", "SettingPopup"},      {"FairyStone", "MoneyTreePopup"},
     };
     for (const auto& [door, popup] : kDoors) {
         Enter("Home");
@@ -36,7 +37,6 @@ TEST_F(HomeTest, EveryDoorOpensItsPopupOnceThatIsInTheGame) {
         Click(door);
         EXPECT_EQ(engine.FindActive(popup) != nullptr, inTheGame) << door;
     }
-    EXPECT_TRUE(engine.FindActive("WxMpPopup"));
 }
 
 }  // namespace
