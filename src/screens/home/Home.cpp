@@ -1,6 +1,5 @@
 #include "screens/home/Home.h"
 
-#include "engine/core/Engine.h"
 #include "game/economy/EntrustBoard.h"
 #include "game/online/Account.h"
 #include "screens/economy/workshop/CraftingPopup.h"
@@ -43,11 +42,8 @@ void Home::Start() {
     // Drawn before anything can be pressed, and before the hall's badge looks at them.
     const EntrustBoard todays(Player::Current());
 
-    // A door whose popup is not in the game yet leads nowhere.
-    for (const Door& door : kPopups) {
-        if (!Engine::Current().HasTemplate(door.leadsTo)) continue;
-        Child(door.button).OnClick([door] { OpenPopup(door.leadsTo); });
-    }
+    for (const Door& door : kPopups) LinkToPopup(Child(door.button), std::string(door.leadsTo));
+    // As a popup, a panel that is not in the game yet is not offered.
     for (const Door& door : kPanels) {
         if (Object* const panel = Canvas()->FindChild(door.leadsTo))
             Child(door.button).OnClick([panel = Widget(*panel)] { panel.Show(); });

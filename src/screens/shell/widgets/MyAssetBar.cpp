@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Engine.h"
 #include "game/economy/EnergyElixirs.h"
 #include "game/foundation/UtilText.h"
 #include "screens/shell/GameManager.h"
@@ -13,11 +12,6 @@ namespace kelmora {
 namespace {
 
 constexpr float kPowerTextRise = 200;
-
-constexpr std::pair<std::string_view, std::string_view> kPopups[] = {
-    {"AvatarBtn", "SettingPopup"},
-    {"FairyStone", "MoneyTreePopup"},
-};
 
 Node AddBalance(Node bar, const std::string& name, float x, float width) {
     const Node balance = bar.Picture(name, "UI/pill").At(x, 14, width, 22);
@@ -51,10 +45,8 @@ Node MyAssetBar::AddTo(Node canvas) {
 }
 
 void MyAssetBar::Start() {
-    // A popup that is not in the game yet is not offered.
-    for (const auto& [button, popup] : kPopups) {
-        if (Engine::Current().HasTemplate(popup)) Child(button).OnClick([popup] { OpenPopup(popup); });
-    }
+    LinkToPopup(Child("AvatarBtn"), "SettingPopup");
+    LinkToPopup(Child("FairyStone"), "MoneyTreePopup");
     Child("Energy").OnClick([] {
         if (Report(EnergyElixirs::DrinkAny(Player::Current()))) GameManager::gm->RedrawBadge(RedPointType::Energy);
     });
