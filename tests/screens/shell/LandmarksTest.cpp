@@ -65,8 +65,7 @@ protected:
 
 TEST_F(LandmarksTest, EveryBadgeOfABuiltSceneHasItsDot) {
     for (const RedPointType type : kEnumValues<RedPointType>) {
-        const auto tracks = RedPointSystem::Tracks(type);
-        for (const std::string_view track : tracks.subspan(1)) {
+        for (const std::string_view track : RedPointSystem::Tracks(type)) {
             const std::string_view scene = track.substr(0, track.find('.'));
             if (!TryEnter(scene)) continue;
             EXPECT_TRUE(RedPointSystem::GetRedPointObj(track)) << track;
