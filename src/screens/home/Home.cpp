@@ -55,7 +55,6 @@ void Home::Start() {
         bag.showTips = bag.showOpt = true;
     });
 
-    EntrustBoard{Player::Current()};  // today's entrusts exist before the hall is first opened
     Player::Current().System<RedPointSystem>().Init();
 }
 
