@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "FightFixture.h"
+#include "game/battle/Pacing.h"
+
+namespace kelmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum BattleSide;
+
+using WaveTest = FightFixture;
+
+constexpr float kTough = 100'000;
+
+TEST_F(WaveTest, TheFastestActsFirstAndTiesGoToThePlayerThenToTheLowerSlot) {
+    presenter.moveSeconds = 0;
+    Field({Fighter("L0", HeroType::Mage, 100, kTough, 5), Fighter("L1", HeroType::Mage, 100, kTough, 9)},
+          {Fighter("R0", HeroType::Mage, 100, kTough, 9), Fighter("R1", HeroType::Mage, 100, kTough, 5)});
+    RunFor(Pacing::kOpening + 4 * (Pacing::kWindUp + Pacing::kBetweenTurns));
+    EXPECT_THAT(presenter.hits, ElementsAre("L1>R1", "R0>L0", "L0>R0", "R1>L1"));
+}
+
+TEST_F(WaveTest, AFallenUnitPassesItsTurnAndAStandOffIsLostAfterTheLastRound) {
+    Field({Fighter("L0", HeroType::Warrior, 1, kTough, 1), Fighter("L1", HeroType::Warrior, 1, kTough)},
+          {Fighter("R0", HeroType::Warrior, 1, kTough)});
+    Unit(Left, 1).SetHealth(0);
+    RunToEnd();
+
+    ASSERT_TRUE(wave->IsOver());
+    EXPECT_FALSE(wave->field.IsWin());
+    EXPECT_EQ(wave->CurrentRound(), kMaxRound);
+    EXPECT_EQ(presenter.highestRound, kMaxRound);
+    // One blow each way in every round, and none from the fallen.
+    EXPECT_EQ(Unit(Right, 0).Health(), kTough - kMaxRound);
+    EXPECT_EQ(Unit(Left, 0).Health(), kTough - kMaxRound);
+}
+
+TEST_F(WaveTest, SkipWhileAProjectileFliesLetsItLandOnceAndResolvesTheRestAtOnce) {
+    Field({Fighter("L0", HeroType::Mage, 100, kTough, 10)}, {Fighter("R0", HeroType::Warrior, 1, kTough)});
+    RunFor(Pacing::kOpening + Pacing::kWindUp + presenter.moveSeconds / 2);
+    ASSERT_THAT(presenter.hits, IsEmpty());
+
+    wave->HandleSkip();
+    wave->Advance(Pacing::kBetweenTurns + presenter.moveSeconds);
+
+    ASSERT_TRUE(wave->IsOver());
+    EXPECT_THAT(presenter.hits, ElementsAre("L0>R0"));
+    EXPECT_EQ(Unit(Right, 0).Health(), kTough - 100 * kMaxRound);
+    EXPECT_EQ(Unit(Left, 0).Health(), kTough - kMaxRound);
+}
+
+TEST_F(WaveTest, SkipBetweenTheStrikesOfAOneByOneSkillStillStrikesEachTargetOnce) {
+    const auto caster = Fighter("L0", HeroType::Warrior, 100, kTough, 10);
+    caster->skills.push_back(AttackSkill("0"));  // one effect for each target
+    Field({caster}, {Fighter("R0", HeroType::Warrior, 1, kTough), Fighter("R1", HeroType::Warrior, 1, kTough),
+                     Fighter("R2", HeroType::Warrior, 1, kTough)});
+    RunFor(Pacing::kOpening + Pacing::kConjure + presenter.strikeSeconds * 1.5);
+    ASSERT_THAT(presenter.hits, ElementsAre("L0>R0"));
+
+    wave->HandleSkip();
+    RunToEnd();
+
+    ASSERT_TRUE(wave->IsOver());
+    EXPECT_THAT(presenter.hits, ElementsAre("L0>R0", "L0>R1", "L0>R2"));
+    // Cast in rounds 1, 4, 7, 10 and 13, and a normal attack on the one in front otherwise.
+    EXPECT_EQ(Unit(Right, 0).Health(), kTough - 100 * kMaxRound);
+    EXPECT_EQ(Unit(Right, 1).Health(), kTough - 100 * 5);
+    EXPECT_EQ(Unit(Right, 2).Health(), kTough - 100 * 5);
+}
+
+TEST_F(WaveTest, AWaveEndsOnlyOnceAllThatWasUnderWayHasEnded) {
+    // A mage's two projectiles fell one enemy, and the fighter who fells the last one is still to go home.
+    const auto sweeper = Fighter("L1", HeroType::Mage, 100, kTough, 10);
+    sweeper->talents.push_back(std::make_shared<NormalAttackTalent>());
+    sweeper->GetTalent<NormalAttackTalent>()->scope.scopeTarget = BaseScope::kEnemySide;
+    sweeper->GetTalent<NormalAttackTalent>()->scope.value = 1.0f;
+    Field({Fighter("L0", HeroType::Warrior, 100, kTough, 9), sweeper},
+          {Fighter("R0", HeroType::Warrior, 1, 50), Fighter("R1", HeroType::Warrior, 1, 150)});
+    presenter.moveSeconds = 2;
+    while (!wave->IsOver()) wave->Advance(kFrameSeconds);
+
+    EXPECT_TRUE(wave->field.IsWin());
+    EXPECT_THAT(presenter.events, ElementsAre("throw L1", "throw L1", "hit", "hit", "rush L0", "hit", "back L0"));
+    presenter.ShowWaveEnd(true);
+    wave->Advance(60);
+    EXPECT_THAT(presenter.afterEnd, IsEmpty());
+    EXPECT_THAT(presenter.faults, IsEmpty());
+}
+
+}  // namespace
+}  // namespace kelmora
