@@ -74,8 +74,17 @@ void RecordingPresenter::ShowWaveEnd(bool /*won*/) {
     ended_ = true;
 }
 
-void RecordingPresenter::ShowResult(const BattleResult& /*result*/) {
+void RecordingPresenter::ShowResult(const BattleResult& result) {
     ++results;
+    lastResult = result;
+}
+
+void RecordingPresenter::ShowChallengeAdditionPopup(const std::vector<ChallengeAddition>& /*choices*/) {
+    ++pauses;
+}
+
+void RecordingPresenter::ShowInvadePause() {
+    ++pauses;
 }
 
 std::shared_ptr<HeroInfo> FightFixture::Fighter(std::string name, HeroType type, float attack, float health,

@@ -2,6 +2,7 @@
 // gives every movement a length, so that the watched paths take time as they do on screen.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     std::vector<std::string> afterEnd;  // whatever came between a wave's end and the next wave
     int waveEnds = 0;
     int results = 0;
+    int pauses = 0;  // between the waves of a challenge or an invasion
+    std::optional<BattleResult> lastResult;
     int highestRound = 1;
 
     // Every call that shows a unit checks that its health is whole and in range.
@@ -40,6 +43,8 @@ public:
     void PlayHitAni(const BattleHit& hit) override;
     void ShowWaveEnd(bool won) override;
     void ShowResult(const BattleResult& result) override;
+    void ShowChallengeAdditionPopup(const std::vector<ChallengeAddition>& choices) override;
+    void ShowInvadePause() override;
 
 private:
     void Saw(const std::string& what);
