@@ -191,6 +191,16 @@ TEST_F(SkillsAndStatesTest, AStateStacksUpToItsLimitAsOneCopyAndLastsFromTheRoun
     EXPECT_EQ(unit.GetActionAttr()[StateType::Attack], 100);
 }
 
+TEST_F(SkillsAndStatesTest, AStateGivenAtARoundsEndCountsThatRound) {
+    // At every call on its health, the unit on the right weakens the one on the left for the round.
+    const auto weakening = MakeState(StateType::Attack, false, ScopeUnit::All, BaseScope::kEnemySide, 0.1f, 1);
+    const auto hexer = Fighter("R0", HeroType::Warrior, 1, kTough);
+    hexer->talents.push_back(StateTalent(TalentEmitType::Health, *weakening));
+    Field({Fighter("L0", HeroType::Warrior, 1, kTough, 10)}, {hexer});
+    while (wave->CurrentRound() == 1) wave->Advance(kFrameSeconds);
+    EXPECT_THAT(Unit(Left, 0).States(), IsEmpty());
+}
+
 TEST_F(SkillsAndStatesTest, ASkillUsedInTheFirstRoundIsReadyAgainInTheFourth) {
     const auto caster = Fighter("L0", HeroType::Mage, 1, kTough, 10);
     caster->skills.push_back(AttackSkill("16"));  // one effect for the whole side
