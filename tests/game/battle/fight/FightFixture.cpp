@@ -59,8 +59,9 @@ float RecordingPresenter::LaunchProjectile(const BattleUnit& attacker, const Bat
 }
 
 float RecordingPresenter::PlaceSkillEffect(const BattleUnit& caster, const Skill& /*skill*/,
-                                           const std::vector<BattleUnit*>& /*targets*/, int targetIndex) {
+                                           const std::vector<BattleUnit*>& targets, int targetIndex) {
     Saw("effect " + NameOf(caster));
+    if (targetIndex < 0 || targetIndex >= std::ssize(targets)) faults.push_back(fmt::format("effect {}", targetIndex));
     return strikeSeconds * static_cast<float>(targetIndex + 1);
 }
 

@@ -64,6 +64,7 @@ TEST_F(WaveTest, SkipBetweenTheStrikesOfAOneByOneSkillStillStrikesEachTargetOnce
 
     ASSERT_TRUE(wave->IsOver());
     EXPECT_THAT(presenter.hits, ElementsAre("L0>R0", "L0>R1", "L0>R2"));
+    EXPECT_THAT(presenter.faults, IsEmpty());
     // Cast in rounds 1, 4, 7, 10 and 13, and a normal attack on the one in front otherwise.
     EXPECT_EQ(Unit(Right, 0).Health(), kTough - 100 * kMaxRound);
     EXPECT_EQ(Unit(Right, 1).Health(), kTough - 100 * 5);
