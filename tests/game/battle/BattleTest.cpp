@@ -21,7 +21,7 @@ protected:
     // Puts the heroes on the roster and in the formation.
     void Formation(const HeroTeam& team) {
         for (const auto& hero : team) {
-            if (hero) Roster().Add(hero);
+            if (hero && !Roster().Find(hero->id)) Roster().Add(hero);
         }
         Roster().SetBattleArray(team);
     }
@@ -102,6 +102,40 @@ TEST_F(BattleTest, AnInvaderWhoFellWithTheQueueEmptyStaysOffTheField) {
     // Struck in every round but the first, with the health that it had left.
     EXPECT_EQ(battle->Team(Right)[0]->Health(), kTough - 100 * (kMaxRound - 1));
     EXPECT_EQ(battle->GetEnemyTeamName(), "入侵-剩余0人");
+}
+
+TEST_F(BattleTest, AnInvasionIsLostOnceEveryOwnedHeroHasFallenOrThePlayerSurrenders) {
+    struct Case {
+        bool spareHero;  // on the roster, out of the formation
+        int pauses;
+    };
+    for (const Case& test : {Case{false, 0}, Case{true, 1}}) {
+        Roster().list.resize(1);
+        Asset().Set(Currency::FairyStone, 30'000);
+        InvadeInfo invasion;
+        invasion.fairyStone = 50'000;
+        invasion.punishmentList = {BuildItem(FairyStone(), 50'000)};
+        invasion.team = {Fighter("I0", HeroType::Warrior, 1'000'000, kTough, 1000)};
+        player->System<InvadeSystem>().invadeInfo = invasion;
+        if (test.spareHero) Roster().Add(Fighter("Spare"));
+        Formation({Leader(), Fighter("L1")});
+        presenter = {};
+        Fight(BattleType::Invade, invasion.team);
+        battle->HandleSkip();
+        RunWave();
+
+        EXPECT_EQ(presenter.pauses, test.pauses) << test.spareHero;
+        if (test.pauses > 0) {
+            EXPECT_FALSE(battle->HasSurvivors());
+            EXPECT_EQ(battle->InvadeStake(), 50'000);
+            battle->InvadeFail();
+        }
+        ASSERT_EQ(presenter.results, 1);
+        EXPECT_FALSE(presenter.lastResult->successFlag);
+        EXPECT_THAT(Summary(presenter.lastResult->awardList), ElementsAre("FairyStone x50000"));
+        EXPECT_EQ(Asset().Get(Currency::FairyStone), 0);
+        EXPECT_FALSE(player->System<InvadeSystem>().invadeInfo);
+    }
 }
 
 }  // namespace
