@@ -26,6 +26,8 @@ void SkillCast::HandleSkill() {
 
 void SkillCast::LoadSkill() {
     field_.Presenter().EndConjureAction(caster_, skill_);
+    // With nobody to strike there is no effect to wait for, but the skill is spent all the same, as when skipped.
+    if (targets_.empty()) return Finish();
     const int effects = asset_.oneByOneFlag ? static_cast<int>(targets_.size()) : 1;
     for (int i = 0; i < effects; ++i) {
         const UnitList struck = asset_.oneByOneFlag ? UnitList{targets_[i]} : targets_;

@@ -56,6 +56,20 @@ TEST_F(SkillsAndStatesTest, ACasterParalysedBetweenTwoStrikesFinishesItsSkill) {
     EXPECT_THAT(TypesOf(Unit(Right, 1)), ElementsAre(StateType::Defense));
 }
 
+TEST_F(SkillsAndStatesTest, ASkillThatFindsNobodyIsSpentAllTheSame) {
+    const auto caster = Fighter("L0", HeroType::Warrior, 100, kTough, 10);
+    const auto skill = AttackSkill("0", ScopeUnit::Random);  // one effect for each target
+    skill->randomNum = 0;
+    caster->skills.push_back(skill);
+    Field({caster}, {Fighter("R0", HeroType::Warrior, 1, kTough)});
+    RunFirstCast();
+
+    EXPECT_EQ(Unit(Left, 0).heroInfo->skills[0]->times, skill->cooldown + 1);
+    RunToEnd();
+    EXPECT_TRUE(wave->IsOver());
+    EXPECT_THAT(presenter.faults, IsEmpty());
+}
+
 TEST_F(SkillsAndStatesTest, ATalentsStateOnItsOwnSideGoesToItsOwnerNotToTheActingUnit) {
     const auto defender = Fighter("R0", HeroType::Warrior, 1, kTough);
     const auto guard = MakeState(StateType::Defense, true, ScopeUnit::Single, BaseScope::kOwnSide);
