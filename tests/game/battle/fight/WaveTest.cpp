@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "FightFixture.h"
@@ -88,6 +90,36 @@ TEST_F(WaveTest, AWaveEndsOnlyOnceAllThatWasUnderWayHasEnded) {
     wave->Advance(60);
     EXPECT_THAT(presenter.afterEnd, IsEmpty());
     EXPECT_THAT(presenter.faults, IsEmpty());
+}
+
+// When each of the presenter's calls came, in seconds from the wave's start, to the hundredth.
+std::vector<std::pair<std::string, double>> Timed(Wave& wave, RecordingPresenter& presenter, double seconds) {
+    constexpr double kStep = 0.001;
+    std::vector<std::pair<std::string, double>> timed;
+    for (double now = 0; now < seconds; now += kStep) {
+        wave.Advance(kStep);
+        while (timed.size() < presenter.events.size()) {
+            timed.emplace_back(presenter.events[timed.size()], std::round((now + kStep) * 100) / 100);
+        }
+    }
+    return timed;
+}
+
+TEST_F(WaveTest, AFighterStrikesAfterItsRushAndGoesHomeAfterItsStay) {
+    Field({Fighter("L0", HeroType::Warrior, 1, kTough, 10)}, {Fighter("R0", HeroType::Warrior, 1, kTough)});
+    using Event = std::pair<std::string, double>;
+    EXPECT_THAT(Timed(*wave, presenter, 5.6),
+                ElementsAre(Event{"rush L0", 3.0}, Event{"hit", 3.7}, Event{"back L0", 4.0}, Event{"rush R0", 5.5}));
+}
+
+TEST_F(WaveTest, ASkillHoldsTheNextTurnUntilItsHitsHaveBeenShown) {
+    const auto caster = Fighter("L0", HeroType::Mage, 1, kTough, 10);
+    caster->skills.push_back(AttackSkill("6"));  // four hits, 0.15 s apart
+    Field({caster}, {Fighter("R0", HeroType::Mage, 1, kTough)});
+    // The next turn comes 0.6 s of hits and 1.5 s after the strike, and its projectile 0.3 s later.
+    using Event = std::pair<std::string, double>;
+    EXPECT_THAT(Timed(*wave, presenter, 6.3),
+                ElementsAre(Event{"effect L0", 3.5}, Event{"hit", 3.8}, Event{"throw R0", 6.2}));
 }
 
 }  // namespace
