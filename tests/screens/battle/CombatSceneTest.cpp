@@ -55,5 +55,20 @@ TEST_F(CombatSceneTest, EveryEffectOfTheCatalogueStrikesOnTheField) {
     }
 }
 
+TEST_F(CombatSceneTest, ASaveThatHasLostItsLeaderStillFightsAndShowsItsFigures) {
+    MyHero& roster = Player::Current().myHero;
+    roster.list = {HeroBuilder::RandomHero()};
+    roster.SetBattleArray({roster.list[0]});
+    GameManager::gm->battleType = BattleType::Fight;
+    GameManager::gm->enemyTeam = {HeroBuilder::RandomHero()};
+    Enter("Combat");
+    Wait(4);
+    Click("SkipBtn");
+    Wait(2);
+    Click("DamageBtn");
+    Wait(0.5);
+    EXPECT_GT(std::ranges::count(Texts(), std::string("战斗统计")), 0);
+}
+
 }  // namespace
 }  // namespace kelmora
