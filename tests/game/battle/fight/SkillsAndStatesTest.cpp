@@ -29,6 +29,17 @@ protected:
         return types;
     }
 
+    // The fastest, with a reviving skill of the default target.
+    static std::shared_ptr<HeroInfo> Healer() {
+        auto healer = Fighter("L0", HeroType::Support, 100, kTough, 10);
+        auto revive = std::make_shared<Skill>(SkillType::Revive, ScopeUnit::Single);
+        revive->singleType = SingleType::Default;
+        revive->assetId = "24";
+        revive->value = 1.0f;
+        healer->skills.push_back(revive);
+        return healer;
+    }
+
     // Until the first unit has cast and its effect has struck.
     void RunFirstCast() { RunFor(Pacing::kOpening + Pacing::kConjure + 2 * presenter.strikeSeconds + 0.1); }
 };
@@ -83,13 +94,8 @@ TEST_F(SkillsAndStatesTest, ATalentsStateOnItsOwnSideGoesToItsOwnerNotToTheActin
 }
 
 TEST_F(SkillsAndStatesTest, AReviveSkillRaisesTheFirstFallenButItsStatesFollowTheirOwnScope) {
-    const auto healer = Fighter("L0", HeroType::Support, 100, kTough, 10);
-    auto revive = std::make_shared<Skill>(SkillType::Revive, ScopeUnit::Single);
-    revive->singleType = SingleType::Default;
-    revive->assetId = "24";
-    revive->value = 1.0f;
-    revive->states.push_back(MakeState(StateType::Attack, true, ScopeUnit::Single, BaseScope::kOwnSide));
-    healer->skills.push_back(revive);
+    const auto healer = Healer();
+    healer->skills[0]->states.push_back(MakeState(StateType::Attack, true, ScopeUnit::Single, BaseScope::kOwnSide));
     Field({healer, Fighter("L1"), Fighter("L2"), Fighter("L3")}, {Fighter("R0", HeroType::Warrior, 1, kTough)});
     Unit(Left, 1).SetHealth(500);
     Unit(Left, 2).SetHealth(0);
@@ -104,12 +110,7 @@ TEST_F(SkillsAndStatesTest, AReviveSkillRaisesTheFirstFallenButItsStatesFollowTh
 }
 
 TEST_F(SkillsAndStatesTest, AReviveSkillWithNobodyFallenHealsTheMostWounded) {
-    const auto healer = Fighter("L0", HeroType::Support, 100, kTough, 10);
-    auto revive = std::make_shared<Skill>(SkillType::Revive, ScopeUnit::Single);
-    revive->singleType = SingleType::Default;
-    revive->assetId = "24";
-    revive->value = 1.0f;
-    healer->skills.push_back(revive);
+    const auto healer = Healer();
     Field({healer, Fighter("L1"), Fighter("L2")}, {Fighter("R0", HeroType::Warrior, 1, kTough)});
     Unit(Left, 1).SetHealth(600);
     Unit(Left, 2).SetHealth(500);
