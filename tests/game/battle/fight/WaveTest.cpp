@@ -122,5 +122,17 @@ TEST_F(WaveTest, ASkillHoldsTheNextTurnUntilItsHitsHaveBeenShown) {
                 ElementsAre(Event{"effect L0", 3.5}, Event{"hit", 3.8}, Event{"throw R0", 6.2}));
 }
 
+TEST_F(WaveTest, EachTargetOfAOneByOneSkillStrikesBackAfterItsOwnStrike) {
+    const auto caster = Fighter("L0", HeroType::Mage, 1, kTough, 10);
+    caster->skills.push_back(AttackSkill("0"));  // one effect for each target, of one hit
+    const auto avenger = Fighter("R0", HeroType::Warrior, 1, kTough);
+    avenger->initAttr.counterAttack = 1;
+    Field({caster}, {avenger, Fighter("R1", HeroType::Warrior, 1, kTough)});
+    // The effects strike 0.3 and 0.6 s after they are placed; the answer comes 0.8 s after its strike.
+    using Event = std::pair<std::string, double>;
+    EXPECT_THAT(Timed(*wave, presenter, 4.7), ElementsAre(Event{"effect L0", 3.5}, Event{"effect L0", 3.5},
+                                                          Event{"hit", 3.8}, Event{"hit", 4.1}, Event{"rush R0", 4.6}));
+}
+
 }  // namespace
 }  // namespace kelmora
