@@ -14,6 +14,8 @@ protected:
         Enter("Home");
     }
 
+    bool Shows(std::string_view text) { return std::ranges::count(Texts(), text) > 0; }
+
     // A hero who outlasts the round, and casts the catalogue's entry at once.
     static std::shared_ptr<HeroInfo> Caster(const SkillAsset& asset) {
         auto hero = HeroBuilder::RandomHero();
@@ -49,7 +51,7 @@ TEST_F(CombatSceneTest, EveryEffectOfTheCatalogueStrikesOnTheField) {
         bool roundOver = false;
         for (double waited = 0; waited < 120 && !roundOver; waited += 0.5) {
             Wait(0.5, 0.05);
-            roundOver = std::ranges::count(Texts(), std::string("回合 2/15")) > 0;
+            roundOver = Shows("回合 2/15");
         }
         EXPECT_TRUE(roundOver) << "up to the entry " << next;
     }
@@ -67,7 +69,26 @@ TEST_F(CombatSceneTest, ASaveThatHasLostItsLeaderStillFightsAndShowsItsFigures) 
     Wait(2);
     Click("DamageBtn");
     Wait(0.5);
-    EXPECT_GT(std::ranges::count(Texts(), std::string("战斗统计")), 0);
+    EXPECT_TRUE(Shows("战斗统计"));
+}
+
+TEST_F(CombatSceneTest, TheSpeedButtonTogglesAndLeavingTheBattleSlowsDownAgain) {
+    Player::Current().myHero.SetBattleArray({Player::Current().myHero.Leader()});
+    GameManager::gm->battleType = BattleType::Stage;
+    GameManager::gm->enemyTeam = {HeroBuilder::RandomHero()};
+    Enter("Combat");
+    Click("TimeScaleBtn");
+    EXPECT_FLOAT_EQ(engine.TimeScale(), 1.25f);
+    EXPECT_TRUE(Shows("×2"));
+    Click("TimeScaleBtn");
+    EXPECT_FLOAT_EQ(engine.TimeScale(), 1);
+    EXPECT_TRUE(Shows("×1"));
+
+    Click("TimeScaleBtn");
+    Click("BackBtn");
+    Step(3);
+    EXPECT_EQ(engine.SceneName(), "Adventure");
+    EXPECT_FLOAT_EQ(engine.TimeScale(), 1);
 }
 
 }  // namespace
