@@ -84,10 +84,12 @@ TEST_F(TicketDrawsTest, ARosterOfNinetyFiveTakesOneMoreButNotTen) {
 TEST_F(TicketDrawsTest, ARerollReplacesTheLastTenForNoTicket) {
     GiveRecruitTickets(kGoldTicket, 10);
     Recruiting recruiting(*player);
-    EXPECT_TRUE(recruiting.Reroll().empty()) << "nothing to draw again before a ten-draw";
+    EXPECT_TRUE(recruiting.Reroll(recruiting.LastBatch()).empty()) << "nothing to draw again before a ten-draw";
 
     const auto first = *recruiting.Recruit(kGoldTicket, kBatchNum);
-    const auto second = recruiting.Reroll();
+    const int batch = recruiting.LastBatch();
+    const auto second = recruiting.Reroll(batch);
+    EXPECT_TRUE(recruiting.Reroll(batch).empty()) << "a second reward for the same ten-draw";
 
     ASSERT_EQ(second.size(), kBatchNum);
     EXPECT_EQ(CountOfQuality(second, kGold), 10) << "the same quality again";
@@ -104,7 +106,7 @@ TEST_F(TicketDrawsTest, ASingleDrawLeavesTheLastTenToReroll) {
     const auto ten = *recruiting.Recruit(kCommonTicket, kBatchNum);
     const auto one = *recruiting.Recruit(kCommonTicket, 1);
 
-    recruiting.Reroll();
+    recruiting.Reroll(recruiting.LastBatch());
 
     EXPECT_NE(Roster().Find(one.front()->id), nullptr);
     EXPECT_EQ(Roster().Find(ten.front()->id), nullptr);
