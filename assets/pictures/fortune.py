@@ -19,11 +19,11 @@ def coin(x, y, size=1):
 
 def canopy(dice):
     clusters = []
-    for _ in range(26):
-        x, y = dice.uniform(-118, 118), dice.uniform(-92, -10)
-        if (x / 125) ** 2 + ((y + 50) / 58) ** 2 > 1:
+    for _ in range(40):
+        x, y = dice.uniform(-104, 104), dice.uniform(-166, -100)
+        if (x / 110) ** 2 + ((y + 133) / 34) ** 2 > 1:
             continue
-        radius = dice.uniform(24, 36)
+        radius = dice.uniform(17, 26)
         clusters.append(circle(radius, dice.choice(LEAVES), cx=x, cy=y, **edged(OUTLINE, 1.2)))
         clusters.append(circle(radius * 0.45, "#8FDCA0", cx=x - radius * 0.3, cy=y - radius * 0.35, opacity=0.45))
     return group(*clusters)
@@ -33,8 +33,8 @@ def strings(dice):
     """Red cords with a coin or three, hanging below the leaves."""
     hung = []
     for x in (-96, -62, -28, 8, 44, 78, 104):
-        top = dice.uniform(-26, -6)
-        length = dice.uniform(22, 40)
+        top = dice.uniform(-118, -104)
+        length = dice.uniform(20, 36)
         hung.append(line(f"M{x},{top}V{top + length}", "#C8402F", 1.4))
         hung.extend(coin(x, top + length - 9 * i, 1 - 0.12 * i) for i in range(dice.randint(1, 3)))
     return group(*hung)
@@ -42,9 +42,9 @@ def strings(dice):
 
 def tree():
     dice = random.Random(8)
-    trunk = path("M-16,0C-14,-30 -22,-52 -40,-74M-6,-40C-2,-60 6,-72 28,-86M14,0C12,-26 18,-46 44,-64"
-                 "M-16,0C-8,-40 -4,-70 2,-100", "none", stroke=BARK, stroke_width=12)
-    body = path("M-30,4C-20,-20 -18,-50 -8,-70L8,-70C14,-46 18,-20 30,4Z", linear("#8A5A36", BARK), **edged(OUTLINE, 1.5))
+    trunk = path("M-6,-60C-14,-90 -40,-100 -70,-128M2,-70C6,-100 20,-118 52,-134M-2,-80C-4,-110 -2,-130 4,-150",
+                 "none", stroke=BARK, stroke_width=11)
+    body = path("M-30,4C-18,-24 -16,-56 -10,-84L10,-84C16,-56 18,-24 30,4Z", linear("#8A5A36", BARK), **edged(OUTLINE, 1.5))
     roots = path("M-44,6Q-30,-2 -20,2M44,6Q30,-2 20,2", "none", stroke=BARK, stroke_width=5)
     return group(ellipse(110, 14, INK, cy=6, opacity=0.35), trunk, roots, body, canopy(dice), strings(dice))
 
@@ -64,4 +64,4 @@ def grove():
 
 def pictures():
     yield grove()
-    yield Picture("MoneyTree/Tree", 260, 210, tree(), origin=(130, 200))
+    yield Picture("MoneyTree/Tree", 260, 250, tree(), origin=(130, 240))

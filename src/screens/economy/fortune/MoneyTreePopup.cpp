@@ -54,7 +54,7 @@ void MoneyTreePopup::Exec(bool initFlag) {
 
 void MoneyTreePopup::StopAuto(bool flag) {
     auto_->SetOn(flag);
-    Child("AutoBtn/Checked").Show(flag);
+    Child("AutoBtn")["Checked"].Show(flag);
 }
 
 // With no seconds left today the mode is on but idle until an ad renews them. Whatever the ad pays is kept, also

@@ -29,11 +29,11 @@ void AddGrove(Node panel) {
         .CenterAt(176, 110)
         .Tinted(Theme::kPaleGold.WithAlpha(0.4f))
         .Animated(Motion::Spin(30));
-    const Node tree = grove.Picture("Tree", "MoneyTree/Tree").At(46, 30);
+    const Node tree = grove.Picture("Tree", "MoneyTree/Tree");
     tree->transform.pivot = Gravity::kBottom;
-    tree.With<Animator>(Swaying());
+    tree.At(46, -28).With<Animator>(Swaying());
 
-    const Node coins = grove.Group("CopperWrapper").At(26, 60, 300, 140);
+    const Node coins = grove.Group("CopperWrapper").At(26, 70, 300, 120);
     coins.Group("Coin").Sized(26, 26).Hidden().Picture("Copper", "MoneyTree/Coin").Fill().With<Animator>(Falling());
     grove.Picture("Rim", "UI/box_outline").Fill().Tinted(Theme::kGold);
 }
