@@ -16,7 +16,7 @@ constexpr double kMarkSeconds = 1;
 void Discovery::AddTo(Node area) {
     const Node ground = area.Group("Discovery").Fill().With<Discovery>();
     ground.Label("Text", "探索", Theme::kCaption.Sized(18)).Sized(60, 26).Hidden().Animated(Motion::Land());
-    ground.Label("Hint", "点击山野空地可探索，每次消耗1体力", Theme::kCaption.Sized(12)).At(150, 64, 250, 18);
+    ground.Label("Hint", "点击山野空地可探索，每次消耗1体力", Theme::kCaption.Sized(12)).At(150, 74, 250, 18);
 }
 
 void Discovery::OnPointerClick(const PointerEvent& event) {
