@@ -49,6 +49,7 @@ void MoneyTreePopup::Exec(bool initFlag) {
     After(kShakeSeconds, [this] { loading = false; });
     GameManager::gm->ShowText(fmt::format("灵石+{}", yield), kTextRise);
     Child("Tree").As<Animator>().Play("Shake");
+    PlayEffect("SoundEffect/Coins");
     StartRoutine(ShowCopper());
 }
 

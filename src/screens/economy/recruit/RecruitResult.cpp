@@ -52,7 +52,7 @@ Routine RecruitResult::FlipHeroCard(Widget card, float seconds, int round) {
     glow["Flash"].SetImageColor(Theme::QualityColor(quality));
     glow.Show();
     card["Wrapper"].As<Animator>().Play("Flip");
-    PlayEffect(quality >= kGold ? "SoundEffect/Reward" : "SoundEffect/Tap");
+    PlayEffect(quality >= kGold ? "SoundEffect/Reward" : "SoundEffect/Flip");
 }
 
 }  // namespace kelmora
