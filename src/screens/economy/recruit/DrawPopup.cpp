@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "game/economy/TicketDraws.h"
+#include "game/foundation/UtilText.h"
 #include "screens/shell/theme/Theme.h"
 #include "screens/shell/widgets/InventoryItemSlot.h"
 
@@ -35,7 +36,7 @@ void DrawPopup::Start() {
     Child(terms_.ten).OnClick([this] {
         if (!loading) HandleTen();
     });
-    Child("HelpBtn").OnClick([this] { ShowHelp(terms_.helpText(), std::string(terms_.helpTitle)); });
+    Child("HelpBtn").OnClick([this] { ShowHelp(HelpText(), std::string(terms_.helpTitle)); });
     UpdateView();
     StartRoutine(ShowDialogue());
 }
@@ -59,6 +60,21 @@ void DrawPopup::UpdateView() {
 
 std::string DrawPopup::GetBtnText(const ItemPtr& ticket, int num) const {
     return fmt::format("{}<color={}>{}</color>次", terms_.verb, ticket->count < num ? "red" : "#00A400", num);
+}
+
+// The rates are those that the help has always given.
+std::string DrawPopup::HelpText() const {
+    const auto colour = [](int quality) { return Util::GetQualityColor(quality); };
+    const std::string_view noun = terms_.helpNoun;
+    return fmt::format(
+        "{0}\n"
+        "{1}品质从低到高依次为：<color={2}>蓝色</color>、<color={3}>紫色</color>、<color={4}>金色</color>、"
+        "<color={5}>红色</color>\n"
+        "紫色{1}概率 <color=green>30%</color>\n"
+        "金色{1}概率 <color=green>10%</color>\n"
+        "红色{1}概率 <color=green>5%</color>\n"
+        "{6}<color={5}>红色</color>{1}\n",
+        terms_.helpIntro, noun, colour(1), colour(2), colour(3), colour(4), terms_.helpPromise);
 }
 
 Routine DrawPopup::ShowDialogue() {

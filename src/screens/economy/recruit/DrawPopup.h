@@ -23,15 +23,18 @@ public:
         ItemPtr (*ticket)(int quality);
         std::span<const std::string_view> dialogue;
         std::string_view helpTitle;
-        std::string (*helpText)();
+        std::string_view helpIntro;    // the help's first line
+        std::string_view helpNoun;     // what is drawn: "弟子"
+        std::string_view helpPromise;  // what comes before the red one in the help's last line
     };
 
     static constexpr std::array kQualities = {kCommonTicket, kGoldTicket, kRedTicket};
 
+    // The popup's panel, headed by a picture with `decorate`'s drawing on it, behind the floating remarks and the help
+    // button.
+    static Node AddFrame(Node root, std::string title, std::string_view banner, void (*decorate)(Node banner));
     // The quality tabs, the ticket and the two buttons, at the foot of either popup.
     static void AddControls(Node panel, const Terms& terms);
-    // Where the remarks float, with its bubble template.
-    static void AddBubbles(Node banner);
 
 protected:
     explicit DrawPopup(const Terms& terms) : terms_(terms) {}
@@ -50,6 +53,7 @@ protected:
 
 private:
     std::string GetBtnText(const ItemPtr& ticket, int num) const;
+    std::string HelpText() const;
     Routine ShowDialogue();
 
     const Terms& terms_;

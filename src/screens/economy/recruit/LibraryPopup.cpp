@@ -1,8 +1,5 @@
 #include "screens/economy/recruit/LibraryPopup.h"
 
-#include <fmt/format.h>
-
-#include "game/foundation/UtilText.h"
 #include "screens/shell/GameManager.h"
 
 namespace kelmora {
@@ -42,19 +39,6 @@ ItemPtr TicketOf(int quality) {
     return BuildItem(LibraryTicket(quality), 0);
 }
 
-std::string HelpText() {
-    const auto colour = [](int quality) { return Util::GetQualityColor(quality); };
-    return fmt::format(
-        "藏书阁可以领悟到<color=green>武学</color>（主动技能）和<color=green>心法</color>（被动技能）两种绝学\n"
-        "绝学品质从低到高依次为：<color={}>蓝色</color>、<color={}>紫色</color>、<color={}>金色</color>、"
-        "<color={}>红色</color>\n"
-        "紫色绝学概率 <color=green>30%</color>\n"
-        "金色绝学概率 <color=green>10%</color>\n"
-        "红色绝学概率 <color=green>5%</color>\n"
-        "十连领悟必出<color={}>红色</color>绝学\n",
-        colour(1), colour(2), colour(3), colour(4), colour(4));
-}
-
 }  // namespace
 
 const DrawPopup::Terms LibraryPopup::kTerms{
@@ -66,7 +50,9 @@ const DrawPopup::Terms LibraryPopup::kTerms{
     .ticket = TicketOf,
     .dialogue = kDialogue,
     .helpTitle = "藏书阁说明",
-    .helpText = HelpText,
+    .helpIntro = "藏书阁可以领悟到<color=green>武学</color>（主动技能）和<color=green>心法</color>（被动技能）两种绝学",
+    .helpNoun = "绝学",
+    .helpPromise = "十连领悟必出",
 };
 
 LibraryPopup::LibraryPopup() : DrawPopup(kTerms) {}
@@ -87,6 +73,7 @@ void LibraryPopup::Redraw() {
         const bool chosen = each.kind == type;
         Child(each.button)["Img"].SetSprite(chosen ? each.icon : each.idleIcon);
         Child(each.button).SetSelected(chosen);
+        if (chosen) Child("Book").SetSprite(each.icon);
     }
 }
 

@@ -1,9 +1,6 @@
 #include "screens/economy/recruit/RecruitPopup.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Engine.h"
-#include "game/foundation/UtilText.h"
 #include "game/online/AdSystem.h"
 #include "screens/economy/recruit/RecruitResult.h"
 
@@ -35,19 +32,6 @@ ItemPtr TicketOf(int quality) {
     return BuildItem(RecruitTicket(quality), 0);
 }
 
-std::string HelpText() {
-    const auto colour = [](int quality) { return Util::GetQualityColor(quality); };
-    return fmt::format(
-        "通过聚仙台可以招募到不同品质的弟子\n"
-        "弟子品质从低到高依次为：<color={}>蓝色</color>、<color={}>紫色</color>、<color={}>金色</color>、"
-        "<color={}>红色</color>\n"
-        "紫色弟子概率 <color=green>30%</color>\n"
-        "金色弟子概率 <color=green>10%</color>\n"
-        "红色弟子概率 <color=green>5%</color>\n"
-        "普通十连抽必出<color={}>红色</color>弟子\n",
-        colour(1), colour(2), colour(3), colour(4), colour(4));
-}
-
 }  // namespace
 
 const DrawPopup::Terms RecruitPopup::kTerms{
@@ -59,7 +43,9 @@ const DrawPopup::Terms RecruitPopup::kTerms{
     .ticket = TicketOf,
     .dialogue = kDialogue,
     .helpTitle = "聚仙台说明",
-    .helpText = HelpText,
+    .helpIntro = "通过聚仙台可以招募到不同品质的弟子",
+    .helpNoun = "弟子",
+    .helpPromise = "普通十连抽必出",
 };
 
 RecruitPopup::RecruitPopup() : DrawPopup(kTerms) {}
