@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "game/economy/MoneyTree.h"
 #include "game/model/Goods.h"
 #include "support/screens/ScreenFixture.h"
@@ -109,6 +110,26 @@ TEST_F(FortuneAndDrawsTest, ARerollThatPaysAfterTheModalClosedChangesNothing) {
 
     EXPECT_EQ(Me().myHero.list, drawn);
     EXPECT_EQ(Me().gameProgress.recruitTimes, 10);
+}
+
+TEST_F(FortuneAndDrawsTest, ADragOverTheWildsFindsNothing) {
+    Me().myAsset.Add(Currency::Energy, 2 - Me().myAsset.GetEnergy());
+    Enter("ResourceArea");
+    const Vec2 ground = Find("Discovery")["Hint"]->CanvasRect().Center();
+
+    Ui::Current().PointerDown(ground);
+    Step();
+    Ui::Current().PointerMove(ground + Vec2{6, 0});
+    Step();
+    Ui::Current().PointerUp(ground + Vec2{6, 0});
+    Step(2);
+    EXPECT_EQ(Me().myAsset.GetEnergy(), 2);
+
+    Tap(ground);
+    EXPECT_EQ(Me().myAsset.GetEnergy(), 1);
+    EXPECT_TRUE(Find("Discovery")["Text"].IsShown());
+    Wait(1.1);
+    EXPECT_FALSE(Find("Discovery")["Text"].IsShown());
 }
 
 }  // namespace
