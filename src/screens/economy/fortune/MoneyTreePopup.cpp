@@ -31,7 +31,7 @@ void MoneyTreePopup::Start() {
 
     SetTime(MoneyTree::AutoSecondsLeft());
     Exec(true);
-    Child("ShakeBtn").OnClick([this] {
+    Child("MoneyBtn").OnClick([this] {
         StopAuto(false);
         Exec(false);
     });

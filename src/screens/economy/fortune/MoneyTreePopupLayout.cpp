@@ -51,7 +51,7 @@ void AddButtons(Node panel) {
     const Node automatic = buttons.TextButton("AutoBtn", "自动摇树", Theme::kJadeButton).Sized(146, 46);
     automatic.Picture("Box", "UI/check_off").At(10, 12, 22, 22).Picture("Checked", "UI/check_on").Fill().Hidden();
     Node(automatic["Text"]).Fill({30, 0, 6, 2});
-    buttons.TextButton("ShakeBtn", "摇一摇", Theme::kGoldButton).Sized(146, 46);
+    buttons.TextButton("MoneyBtn", "摇一摇", Theme::kGoldButton).Sized(146, 46);
 }
 
 }  // namespace

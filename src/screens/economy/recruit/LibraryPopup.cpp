@@ -43,7 +43,7 @@ ItemPtr TicketOf(int quality) {
 
 const DrawPopup::Terms LibraryPopup::kTerms{
     .verb = "领悟",
-    .one = "Realize",
+    .one = "AttrBtn",  // the tutorial points at it
     .ten = "BatchRealize",
     .qualities = "Quality",
     .guarantee = "十连领悟必出红色绝学",
