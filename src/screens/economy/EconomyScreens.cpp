@@ -5,6 +5,9 @@
 #include "screens/economy/gathering/LiveSkillExpPopup.h"
 #include "screens/economy/gathering/LiveSkillPopup.h"
 #include "screens/economy/gathering/ResourceArea.h"
+#include "screens/economy/market/ShopPopup.h"
+#include "screens/economy/market/WelfarePopup.h"
+#include "screens/economy/travel/TravelPopup.h"
 #include "screens/economy/workshop/CraftingPopup.h"
 #include "screens/shell/Registry.h"
 
@@ -14,6 +17,7 @@ void RegisterEconomyScreens(Engine& engine) {
     RegisterScenes<ResourceArea>(engine);
     RegisterTemplates<LiveSkillPopup, HeroList, LiveSkillExpPopup, CraftingPopup>(engine);
     RegisterTemplates<ResolvePopup>(engine);
+    RegisterTemplates<TravelPopup, WelfarePopup, ShopPopup>(engine);
 }
 
 }  // namespace kelmora
