@@ -13,6 +13,7 @@ namespace kelmora {
 namespace {
 
 constexpr int kTenThousand = 10'000;
+constexpr int kThousand = 1000;
 constexpr float kTenths = 10;
 
 constexpr const char* kHelp =
@@ -20,9 +21,10 @@ constexpr const char* kHelp =
     "2. 商品有机率打折，随机<color=green>1-9折</color>\n"
     "3. 每天可刷新10次\n";
 
-// Red when the player holds less.
+// "9999", then "1万", "1.5万" and "1.2万" for 12345, cut down to a tenth. Red when the player holds less.
 std::string GetPriceText(int price, Currency currency) {
-    std::string text = price >= kTenThousand ? Util::FormatNum(static_cast<float>(price)) : std::to_string(price);
+    std::string text = price < kTenThousand ? std::to_string(price)
+                                            : Util::NumberText(static_cast<float>(price / kThousand) / kTenths) + "万";
     if (Player::Current().myAsset.Get(currency) < price) return Util::Colored(text, "red");
     return text;
 }
