@@ -10,11 +10,6 @@ constexpr float kAwardSize = 40;
 
 void AddBoard(Node panel) {
     const Node board = panel.Picture("Board", "Travel/Board").With<ClipMask>();
-    board.Picture("Cloud", "UI/glow")
-        .Sized(120, 40)
-        .CenterAt(300, 70)
-        .Tinted(Theme::kIvory.WithAlpha(0.35f))
-        .Animated(Motion::Drift({10, 0}, 8));
     board.IconButton("HelpBtn", "UI/btn_help", 34).Pin(Gravity::kBottomRight, {-4, -4});
 }
 
