@@ -5,6 +5,7 @@
 #include "screens/economy/gathering/LiveSkillExpPopup.h"
 #include "screens/economy/gathering/LiveSkillPopup.h"
 #include "screens/economy/gathering/ResourceArea.h"
+#include "screens/economy/invasion/InvadePopup.h"
 #include "screens/economy/workshop/CraftingPopup.h"
 #include "screens/shell/Registry.h"
 
@@ -14,6 +15,7 @@ void RegisterEconomyScreens(Engine& engine) {
     RegisterScenes<ResourceArea>(engine);
     RegisterTemplates<LiveSkillPopup, HeroList, LiveSkillExpPopup, CraftingPopup>(engine);
     RegisterTemplates<ResolvePopup>(engine);
+    RegisterTemplates<InvadePopup>(engine);
 }
 
 }  // namespace kelmora
