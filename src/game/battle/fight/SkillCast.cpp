@@ -29,7 +29,7 @@ void SkillCast::LoadSkill() {
     const int effects = asset_.oneByOneFlag ? static_cast<int>(targets_.size()) : 1;
     for (int i = 0; i < effects; ++i) {
         const UnitList struck = asset_.oneByOneFlag ? UnitList{targets_[i]} : targets_;
-        const float untilStrike = field_.Presenter().PlaceSkillEffect(caster_, skill_, struck, i);
+        const float untilStrike = field_.Presenter().PlaceSkillEffect(caster_, skill_, targets_, i);
         timeline_.After(untilStrike, [this, struck] { SkillHit(struck); });
     }
 }
