@@ -130,9 +130,24 @@ TEST_F(InvadeSystemTest, WithoutAnInvasionThereIsNothingToFight) {
     EXPECT_FALSE(Watchtower::BeginFight(*player));
     EXPECT_EQ(Progress().invadeTimes, 0);
 
-    PlantText(InvadeSystem::kStoreKey, "{\"heroList\":7");
+    for (const char* damaged : {R"({"heroList":7)", R"({"heroList":[null],"awardList":[null]})", "null"}) {
+        PlantText(InvadeSystem::kStoreKey, damaged);
+        Relaunch();
+        EXPECT_FALSE(Invasions().invadeInfo.has_value()) << damaged;
+    }
+}
+
+TEST_F(InvadeSystemTest, AnInvaderLostFromADamagedSaveLeavesTheOthersToFight) {
+    InvadeInfo invasion = InvadeSystem::GetInvadeInfo(Roster());
+    invasion.heroList.resize(3);
+    invasion.heroList.insert(invasion.heroList.begin() + 1, nullptr);
+    Invasions().SetInvadeInfo(invasion);
     Relaunch();
-    EXPECT_FALSE(Invasions().invadeInfo.has_value());
+    ASSERT_TRUE(Invasions().invadeInfo.has_value());
+    EXPECT_EQ(Invasions().invadeInfo->heroList.size(), 3);
+    EXPECT_GT(Watchtower::TotalPower(*Invasions().invadeInfo), 0);
+    ASSERT_TRUE(Watchtower::BeginFight(*player));
+    EXPECT_EQ(std::ranges::count(Invasions().invadeInfo->team, nullptr), 2);
 }
 
 TEST_F(InvadeSystemTest, ThePreparationCountsDownAndStopsAtNothing) {
