@@ -112,6 +112,8 @@ void Object::Attach(std::unique_ptr<Component> component, Component::Copier copi
 void Object::SetParent(Object& parent) {
     if (dying_) return;
     if (parent.IsWithin(*this)) throw std::logic_error(Path() + " cannot become its own descendant");
+    // It goes the way of its new parent, and is told so.
+    if (parent.IsDestroyed()) return Destroy();
 
     const auto slot = std::ranges::find(parent_->children_, this, &std::unique_ptr<Object>::get);
     std::unique_ptr<Object> self = std::move(*slot);

@@ -63,7 +63,7 @@ private:
     Frame frame_;
 };
 
-// Waits that long in scaled engine time, and at least until the next frame.
+// Waits that long in scaled engine time, and at least until the next frame; a wait of NaN is one frame.
 class Seconds : public std::suspend_always {
 public:
     explicit Seconds(double seconds) : seconds_(seconds) {}

@@ -1,5 +1,7 @@
 #include "engine/core/Scheduler.h"
 
+#include <cmath>
+
 #include "engine/core/Fault.h"
 
 namespace kelmora {
@@ -26,7 +28,9 @@ RoutineHandle Scheduler::Start(Routine routine, const std::function<void(Routine
 }
 
 void Scheduler::WakeAfter(double seconds, RoutineTask& task) {
-    timers_.push({time_ + seconds, timersMade_++, task.shared_from_this()});
+    // A due time that compares with nothing would put the heap out of order and hold up every other timer.
+    const double wait = std::isnan(seconds) ? 0 : seconds;
+    timers_.push({time_ + wait, timersMade_++, task.shared_from_this()});
 }
 
 void Scheduler::WakeNextFrame(RoutineTask& task) {

@@ -23,6 +23,8 @@ struct Color {
     static std::optional<Color> Parse(std::string_view text);
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    // How bright it looks, from 0 to 1, leaving its alpha aside.
+    constexpr float Brightness() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     constexpr Color Faded(float opacity) const { return {r, g, b, a * opacity}; }
 
     friend constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }

@@ -5,6 +5,9 @@ namespace {
 
 constexpr float kUnlimited = TextLayoutOptions::kUnlimited;
 
+// Below this brightness a character is dark ink, which shows only on a light outline.
+constexpr float kDarkInk = 0.45f;
+
 }  // namespace
 
 Text::Text(std::string text, const TextStyle& style, Color color) : text_(std::move(text)), style_(style) {
@@ -89,8 +92,10 @@ Glyph Text::Painted(const TextLayout::Placed& placed, Layer layer, Color tint) c
     const Color color = (placed.color ? placed.color->Faded(GetColor().a) : GetColor()) * tint;
     if (layer == Layer::Outline) {
         glyph.outline = style_.outline;
+        const bool isDark = style_.darkInkOutlineColor && color.Brightness() < kDarkInk;
+        const Color outline = isDark ? *style_.darkInkOutlineColor : style_.outlineColor;
         // It shows through a fading face, so it has to fade the faster of the two.
-        glyph.top = glyph.bottom = style_.outlineColor.Faded(color.a * color.a);
+        glyph.top = glyph.bottom = outline.Faded(color.a * color.a);
     } else {
         glyph.top = placed.color ? color : color * style_.gradientTop;
         glyph.bottom = placed.color ? color : color * style_.gradientBottom;

@@ -4,6 +4,7 @@
 //     title.AddComponent<Text>("背包", TextStyle{.size = 20, .outline = 1.5f}, kGold);
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -20,6 +21,8 @@ struct TextStyle {
     float lineSpacing = 1;
     float outline = 0;  // its width
     Color outlineColor = Color::Hex(0x221A24);
+    // Drawn instead around characters too dark to stand out from the usual outline, such as a deep green on lacquer.
+    std::optional<Color> darkInkOutlineColor;
     Color gradientTop;  // these two multiply the label's colour, and leave the colours of tags alone
     Color gradientBottom;
     bool plain = false;  // tags show as they are written

@@ -1,5 +1,6 @@
 #include "screens/goals/GoalsScreens.h"
 
+#include "screens/goals/AchievementPopup.h"
 #include "screens/goals/GuideView.h"
 #include "screens/shell/Registry.h"
 
@@ -7,6 +8,7 @@ namespace kelmora {
 
 void RegisterGoalsScreens(Engine& engine) {
     RegisterScenes<GuideView>(engine);
+    RegisterTemplates<AchievementPopup>(engine);
 }
 
 }  // namespace kelmora

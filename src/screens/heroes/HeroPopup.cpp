@@ -49,8 +49,10 @@ void HeroPopup::BuildHeroItem(const Hero& hero) {
     const Widget row = GetObj(Child("Wrapper"));
     row->name = hero->id;
     row.As<InventoryItemSlot>().SetItem(BuildItem(hero));
-    row["Name"].SetText(hero->name).SetTextColor(Theme::QualityColor(hero->quality));
-    row["Slot"].SetSelected(IsChosen(selectedHeroList, hero)).OnClick([this, hero] { HandleClick(hero); });
+    // The name below the card takes a press as the card does.
+    const auto choose = [this, hero] { HandleClick(hero); };
+    row["Name"].SetText(hero->name).SetTextColor(Theme::QualityColor(hero->quality)).OnClick(choose);
+    row["Slot"].SetSelected(IsChosen(selectedHeroList, hero)).OnClick(choose);
 }
 
 void HeroPopup::HandleClick(const Hero& hero) {

@@ -11,7 +11,7 @@ void HeroPopup::Build(Node root) {
     well.EmptyMark("没有合适的弟子");
     const Node row = well.ScrollingGrid("Wrapper", {76, 94}).Group("Hero").Hidden();
     row.ItemSlot("Slot").At(2, 2, 72, 72).WithTick();
-    row.Label("Name", {}, Theme::kSmall.Centered().Plain()).At(0, 76, 76, 18);
+    row.Label("Name", {}, Theme::kSmall.Centered().Plain()).At(0, 76, 76, 18).Clickable();
 
     panel.Label("Num", {}, Theme::kBody.Centered()).Sized(120, 22).Pin(Gravity::kBottom, {0, -66});
     panel.TextButton("SubmitBtn", "确定", Theme::kGoldButton).Pin(Gravity::kBottom, {0, -20});

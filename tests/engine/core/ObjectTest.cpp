@@ -28,12 +28,18 @@ private:
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void OnApplicationFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
     void OnApplicationQuit() override { Note("quit"); }
 
     void Note(const std::string& call) { trace_->push_back(GetObject().name + "." + call); }
 
     Trace* trace_;
 };
+
+Routine NoteAfterAFrame(Trace& trace) {
+    co_await NextFrame();
+    trace.emplace_back("routine");
+}
 
 class ObjectTest : public EngineFixture {
 protected:
@@ -49,8 +55,9 @@ TEST_F(ObjectTest, ATreeIsBuiltWholeThenWakesStartsUpdatesAndEnds) {
         object.AddChild("b").AddComponent<Probe>(trace);
     });
     EXPECT_THAT(Taken(), ElementsAre("a.awake", "a.enable", "b.awake", "b.enable", "a.focus", "b.focus"));
+    parent.Require<Probe>().StartRoutine(NoteAfterAFrame(trace));
     Step();
-    EXPECT_THAT(Taken(), ElementsAre("a.start", "b.start", "a.update", "b.update"));
+    EXPECT_THAT(Taken(), ElementsAre("a.start", "b.start", "routine", "a.update", "b.update"));
     parent.Destroy();
     Step();
     EXPECT_THAT(Taken(), ElementsAre("a.disable", "b.disable", "a.destroy", "b.destroy"));
@@ -71,6 +78,36 @@ TEST_F(ObjectTest, AHiddenObjectWakesWhenFirstShownAndStartsOnce) {
     object.SetActive(true);
     Step();
     EXPECT_THAT(Taken(), ElementsAre("a.awake", "a.enable", "a.disable", "a.enable", "a.start", "a.update"));
+}
+
+TEST_F(ObjectTest, ApplicationEventsReachEveryLiveComponentOnce) {
+    root.AddChild("shown").AddComponent<Probe>(trace);
+    Object& hidden = root.AddChild("hidden");
+    hidden.AddComponent<Probe>(trace);
+    hidden.SetActive(false);
+    Object& asleep = root.AddChild("asleep");
+    asleep.SetActive(false);
+    asleep.AddComponent<Probe>(trace);
+    Taken();
+
+    engine.SetFocus(false);
+    engine.SetPaused(true);
+    engine.SetPaused(true);
+    engine.Quit();
+    EXPECT_THAT(Taken(),
+                ElementsAre("shown.blur", "hidden.blur", "shown.pause", "hidden.pause", "shown.quit", "hidden.quit"));
+}
+
+TEST_F(ObjectTest, AnObjectMovedUnderADestroyedOneEndsWithIt) {
+    Object& gone = root.AddChild("gone");
+    gone.Destroy();
+    Object& moved = root.AddChild("moved");
+    moved.AddComponent<Probe>(trace);
+    Taken();
+
+    moved.SetParent(gone);
+    EXPECT_THAT(Taken(), ElementsAre("moved.disable", "moved.destroy"));
+    EXPECT_EQ(root.ChildCount(), 0);
 }
 
 TEST_F(ObjectTest, AnObjectDestroyedInItsOwnWakeGoesNoFurther) {

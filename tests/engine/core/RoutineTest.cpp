@@ -67,6 +67,15 @@ TEST_F(RoutineTest, AWaitOfNothingStillTakesAFrame) {
     EXPECT_EQ(steps, 4);
 }
 
+TEST_F(RoutineTest, AWaitOfNoNumberHoldsUpNoOtherWait) {
+    int others = 0;
+    owner.StartRoutine(Count(steps, NAN));
+    owner.StartRoutine(Count(others, 0.5));
+    Wait(1);
+    EXPECT_EQ(steps, 61);
+    EXPECT_EQ(others, 3);
+}
+
 TEST_F(RoutineTest, GoesOnWhileHiddenAndEndsWithItsOwner) {
     owner.StartRoutine(Count(steps, 1));
     owner.GetObject().SetActive(false);

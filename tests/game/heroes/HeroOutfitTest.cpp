@@ -197,6 +197,41 @@ TEST_F(HeroOutfitTest, InheritanceMovesLevelStarsAndElixirsAndEmptiesTheSource) 
     EXPECT_EQ(Bag().Count<ExtendStone>(), 0);
 }
 
+TEST_F(HeroOutfitTest, EveryRefusalLeavesTheSaveAsItWas) {
+    GiveRing(FiveElement::Mu, 1);
+    GiveSkill(SkillType::Attack);
+    Outfit().ChangeAll();
+    const ItemPtr tooHigh = GiveRing(FiveElement::Jin, 9000, 11);
+    const ItemPtr healing = GiveSkill(SkillType::Restore);
+    const ItemPtr elsewhere = BuildItem(std::make_shared<Equipment>());
+    const auto newcomer = AddRedHero(1);
+    auto heir = AddRedHero(50);
+    Bag().Add(ExtendStone(), 19);
+    Step();
+    const auto snapshot = [this] {
+        return ToJson(Roster().list) + ToJson(Bag().list) + StoredJson("myHeroList") + StoredJson("myInventoryList");
+    };
+    const std::string before = snapshot();
+
+    const std::vector<std::pair<std::function<Outcome<void>()>, std::string>> refusals = {
+        {[&] { return Outfit().SetEquipment(tooHigh); }, ""},
+        {[&] { return Outfit().SetEquipment(elsewhere); }, ""},
+        {[&] { return Outfit().SetBook(healing); }, "该类型武学只能符咒师能装备"},
+        {[&] { return HeroRenewal::Rebirth(*player, *Leader()); }, "掌门不能重生"},
+        {[&] { return HeroRenewal::Rebirth(*player, *newcomer); }, "1级无法重生"},
+        {[&] { return HeroRenewal::Extend(*player, *Leader(), *heir); }, "掌门不能继承"},
+        {[&] { return HeroRenewal::Extend(*player, *hero, *hero); }, "请选择要继承的弟子"},
+        {[&] { return HeroRenewal::Extend(*player, *hero, *heir); }, "仙魂碧玺不足"},
+    };
+    for (const auto& [action, text] : refusals) {
+        const Outcome<void> outcome = action();
+        Step();
+        EXPECT_FALSE(outcome) << text;
+        EXPECT_EQ(outcome.RefusalText(), text);
+        EXPECT_TRUE(snapshot() == before) << text;
+    }
+}
+
 TEST_F(HeroOutfitTest, NoSequenceOfChangesLosesOrDoublesAPieceOrABook) {
     LateGame::Fill(*player);
     Roster().list.resize(4);

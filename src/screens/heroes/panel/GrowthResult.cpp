@@ -14,7 +14,8 @@ std::vector<StarBonus> StarBonuses(HeroType type, int star) {
     for (const AttrMember& member : kBaseAttrMembers) {
         bonuses.push_back({star, member.stateType, HeroStarInfo::GetBaseAddition(star)});
     }
-    std::ranges::sort(bonuses, {}, &StarBonus::stateType);
+    // In the order of the attributes, which is not quite that of their StateType.
+    std::ranges::sort(bonuses, {}, [](const StarBonus& bonus) { return AttrUtil::FindMember(bonus.stateType); });
     return bonuses;
 }
 

@@ -15,6 +15,7 @@ TextStyle StyleOf(const Theme::Font& font) {
             .alignment = font.alignment,
             .outline = font.outline,
             .outlineColor = font.outlineColor,
+            .darkInkOutlineColor = font.darkInkOutlineColor,
             .plain = font.plain};
 }
 

@@ -1,6 +1,7 @@
 // The game's look in one place: lacquer panels, gold lines and cinnabar seals, and the ways text is set on them.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/ui/Color.h"
@@ -9,7 +10,7 @@
 namespace kelmora::Theme {
 
 inline constexpr Color kInk = Color::Hex(0x0B151D);
-inline constexpr Color kDimmer = kInk.WithAlpha(0.72f);
+inline constexpr Color kDimmer = kInk.WithAlpha(0.7f);
 inline constexpr Color kOutline = Color::Hex(0x221A24);
 inline constexpr Color kIvory = Color::Hex(0xFAF2E4);
 inline constexpr Color kMist = Color::Hex(0x9DB5B8);
@@ -44,6 +45,7 @@ struct Font {
     bool bold = false;
     float outline = 0;
     Color outlineColor = kOutline;
+    std::optional<Color> darkInkOutlineColor;
     bool plain = false;
 
     constexpr Font Sized(float value) const { return With(&Font::size, value); }
@@ -56,6 +58,8 @@ struct Font {
     constexpr Font Outlined(Color edge = kOutline) const {
         return With(&Font::outline, 1.5f).With(&Font::outlineColor, edge);
     }
+    // Rings dark characters in ivory instead, since 木, 火 and 土 are lost on their dark outline.
+    constexpr Font IvoryAroundDarkInk() const { return With(&Font::darkInkOutlineColor, std::optional(kIvory)); }
     // For what another player wrote: no tag in it takes effect.
     constexpr Font Plain() const { return With(&Font::plain, true); }
 
@@ -73,8 +77,8 @@ inline constexpr Font kHeading{17, kPaleGold};
 inline constexpr Font kBody{15};
 inline constexpr Font kSmall{13};
 inline constexpr Font kHint{13, kMist};
-inline constexpr Font kCaption = Font{13}.Centered().Outlined();  // under an icon, over art
-inline constexpr Font kTiny = Font{11}.Outlined();                // in the corner of a slot
+inline constexpr Font kCaption = Font{13}.Centered().Outlined();         // under an icon, over art
+inline constexpr Font kTiny = Font{11}.Outlined().IvoryAroundDarkInk();  // in the corner of a slot
 
 struct ButtonLook {
     std::string_view sprite;
