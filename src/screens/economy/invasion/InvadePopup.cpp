@@ -1,5 +1,7 @@
 #include "screens/economy/invasion/InvadePopup.h"
 
+#include <ranges>
+
 #include <fmt/format.h>
 
 #include "engine/core/Random.h"
@@ -113,21 +115,21 @@ void InvadePopup::ShowInvasion(InvadeSystem& invasions) {
     Child("Power").SetText("总战力 " + Util::FormatNum(static_cast<float>(Watchtower::TotalPower(invasion))));
     BuildAwardList(Child("SuccessAward"), invasion.awardList);
     BuildAwardList(Child("FailAward"), invasion.punishmentList);
-    BuildTeam(invasion);
+    ItemList vanguard;
+    for (const auto& invader : invasion.heroList | std::views::take(kTeamSize)) vanguard.push_back(BuildItem(invader));
+    BuildAwardList(Child("Team"), vanguard);
 
     Child("Time").SetText(PreparationText(Watchtower::PreparationSecondsLeft(invasion)));
     if (!countdown_.IsRunning()) countdown_ = StartRoutine(CountDown());
 }
 
+// An invader's slot opens its detail view, any other its tooltip.
 void InvadePopup::BuildAwardList(Widget wrapper, const ItemList& list) {
-    ShowItems(wrapper, list);
-}
-
-void InvadePopup::BuildTeam(const InvadeInfo& invasion) {
-    const auto vanguard =
-        std::span(invasion.heroList).first(std::min<std::size_t>(kTeamSize, invasion.heroList.size()));
-    ShowRows(Child("Team"), vanguard, [](Widget row, const std::shared_ptr<HeroInfo>& invader) {
-        row.As<InventoryItemSlot>().SetItem(BuildItem(invader));
+    ShowRows(wrapper, list, [](Widget row, const ItemPtr& entry) {
+        auto& slot = row.As<InventoryItemSlot>();
+        const auto invader = entry->GetDetail<HeroInfo>();
+        if (!invader) return slot.Present(entry);
+        slot.SetItem(entry);
         row.OnClick([invader] { OpenPopup<HeroDetailPopup>().heroInfo = invader; });
     });
 }

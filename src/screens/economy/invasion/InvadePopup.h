@@ -20,7 +20,6 @@ private:
     void ShowQuiet();
     void ShowInvasion(InvadeSystem& invasions);
     void BuildAwardList(Widget wrapper, const ItemList& list);
-    void BuildTeam(const InvadeInfo& invasion);
 
     void Fight() const;
     Routine CountDown();
