@@ -6,6 +6,7 @@
 #include "screens/economy/gathering/LiveSkillExpPopup.h"
 #include "screens/economy/gathering/LiveSkillPopup.h"
 #include "screens/economy/gathering/ResourceArea.h"
+#include "screens/economy/invasion/InvadePopup.h"
 #include "screens/economy/market/ShopPopup.h"
 #include "screens/economy/market/WelfarePopup.h"
 #include "screens/economy/recruit/LibraryPopup.h"
@@ -23,6 +24,7 @@ void RegisterEconomyScreens(Engine& engine) {
     RegisterTemplates<ResolvePopup>(engine);
     RegisterTemplates<RecruitPopup, RecruitResult, LibraryPopup, MoneyTreePopup>(engine);
     RegisterTemplates<TravelPopup, WelfarePopup, ShopPopup>(engine);
+    RegisterTemplates<InvadePopup>(engine);
 }
 
 }  // namespace kelmora
