@@ -117,9 +117,9 @@ bool SyncData::Sync() {
     return stored;
 }
 
-void SyncData::GetUserData(int area, int userId, std::string_view username, Tracked& caller,
+bool SyncData::GetUserData(int area, int userId, std::string_view username, Tracked& caller,
                            std::function<void(CloudSave)> action) {
-    if (std::exchange(loading_, true)) return;
+    if (std::exchange(loading_, true)) return false;
 
     const auto deliver = [this, caller = Handle<Tracked>(caller), action = std::move(action)](CloudSave save) {
         if (save.Failed()) {
@@ -140,7 +140,7 @@ void SyncData::GetUserData(int area, int userId, std::string_view username, Trac
         if (!client_) GetSts();
         // Still in a later frame, as the caller was promised.
         After(0, [deliver] { deliver({}); });
-        return;
+        return true;
     }
 
     const auto found = [deliver](std::optional<StoreMap> map) { deliver({.answered = true, .map = std::move(map)}); };
@@ -151,6 +151,7 @@ void SyncData::GetUserData(int area, int userId, std::string_view username, Trac
         deliver({.answered = answered});
     };
     HttpUtil::Get<std::optional<StoreMap>>(*this, address, found, failed, FailureToast::Suppress);
+    return true;
 }
 
 Routine SyncData::EndLoadingSoon() {

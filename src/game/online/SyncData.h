@@ -50,8 +50,9 @@ public:
     bool Sync();
 
     // Fetches a role's save. `action` runs in a later frame, unless `caller` has gone by then. While one download is
-    // under way, and for a moment after a failed one, another call is dropped and its `action` never runs.
-    void GetUserData(int area, int userId, std::string_view username, Tracked& caller,
+    // under way, and for a moment after a failed one, another call is dropped, answering false, and its `action` never
+    // runs.
+    bool GetUserData(int area, int userId, std::string_view username, Tracked& caller,
                      std::function<void(CloudSave)> action);
 
     // Asks the game server for new credentials.

@@ -1,6 +1,7 @@
 #include "screens/online/OnlineScreens.h"
 
 #include "screens/online/Login.h"
+#include "screens/online/Roles.h"
 #include "screens/shell/Registry.h"
 
 namespace kelmora {
@@ -8,6 +9,7 @@ namespace kelmora {
 void RegisterOnlineScreens(Engine& engine) {
     // The one scene without a manager: loading it ends the session.
     engine.RegisterScene(Login::kScene, Login::Build);
+    RegisterScenes<Roles>(engine);
 }
 
 }  // namespace kelmora

@@ -52,7 +52,8 @@ protected:
     // What one download came to, and whether it came at all.
     std::optional<CloudSave> Download() {
         std::optional<CloudSave> outcome;
-        Cloud().GetUserData(31, 123, "ann", *player, [&outcome](CloudSave save) { outcome = std::move(save); });
+        EXPECT_TRUE(
+            Cloud().GetUserData(31, 123, "ann", *player, [&outcome](CloudSave save) { outcome = std::move(save); }));
         Step(2);
         return outcome;
     }
@@ -210,8 +211,8 @@ TEST_F(SyncDataTest, ADownloadWhileAnotherRunsIsDroppedAndOneWithoutCredentialsF
     Cloud().GetSts();
     Wait(0.5);
     int heard = 0;
-    Cloud().GetUserData(31, 123, "ann", *player, [&heard](const CloudSave&) { ++heard; });
-    Cloud().GetUserData(31, 123, "ann", *player, [&heard](const CloudSave&) { heard += 10; });
+    EXPECT_TRUE(Cloud().GetUserData(31, 123, "ann", *player, [&heard](const CloudSave&) { ++heard; }));
+    EXPECT_FALSE(Cloud().GetUserData(31, 123, "ann", *player, [&heard](const CloudSave&) { heard += 10; }));
     network.Answer("/kelmora-saves/", 404, "");
     Step();
     EXPECT_EQ(heard, 1);
