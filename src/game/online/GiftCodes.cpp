@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/model/GiftCode.h"
+#include "game/model/Player.h"
 
 namespace kelmora::GiftCodes {
 
@@ -19,15 +20,26 @@ ItemList ReadAwards(const std::string& awards) {
     return std::move(*items);
 }
 
-Outcome<void> Convert(Component& owner, const std::string& code, std::function<void(ItemList)> redeemed,
-                      HttpUtil::Fail failed) {
+Outcome<void> Convert(const std::string& code, Tracked& view, std::function<void()> redeemed, HttpUtil::Fail failed) {
     if (code.empty()) return Refusal{"请输入礼包码"};
 
+    Player& player = Player::Current();
     const std::map<std::string, std::string> body{{"code", code}};
-    HttpUtil::Post<std::optional<GiftCode>>(
-        owner, "/giftCode/convert", body,
-        [redeemed](const std::optional<GiftCode>& gift) { redeemed(gift ? ReadAwards(gift->awards) : ItemList()); },
-        std::move(failed));
+    const auto answered = [&player, view = Handle<Tracked>(view),
+                           redeemed = std::move(redeemed)](const std::optional<GiftCode>& gift) {
+        const ItemList awards = gift ? ReadAwards(gift->awards) : ItemList();
+        if (awards.empty()) {
+            player.notices.ShowMsg(kNothingText);
+        } else {
+            player.Grant(awards);
+        }
+        if (view) redeemed();
+    };
+    const auto refused = [view = Handle<Tracked>(view), failed = std::move(failed)](const HttpFailure& failure) {
+        if (view) failed(failure);
+    };
+    // On the player, who outlives the popup.
+    HttpUtil::Post<std::optional<GiftCode>>(player, "/giftCode/convert", body, answered, refused);
     return {};
 }
 

@@ -4,18 +4,20 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/foundation/HttpUtil.h"
 #include "game/foundation/Outcome.h"
 #include "game/model/InventoryItem.h"
 
 namespace kelmora::GiftCodes {
 
-// Refuses an empty code, which never reaches the server. Otherwise sends `code` as it was typed, on `owner`, and calls
-// `redeemed` with the awards, which may be none, or `failed` when the server turned it down or did not answer (a text
-// that came with it is a toast by then).
-Outcome<void> Convert(Component& owner, const std::string& code, std::function<void(ItemList)> redeemed,
-                      HttpUtil::Fail failed);
+inline constexpr std::string_view kNothingText = "兑换失败";
+
+// Refuses an empty code, which never reaches the server. Otherwise sends `code` as it was typed. What the server gives
+// goes into the bag, with an award list, even when `view` has closed meanwhile, since the server will not give it
+// again; an answer without awards is the toast kNothingText. If `view` still lives, `redeemed` or `failed` follows (a
+// failure's text is a toast by then).
+Outcome<void> Convert(const std::string& code, Tracked& view, std::function<void()> redeemed, HttpUtil::Fail failed);
 
 // The awards in the server's answer, without any that make no sense.
 ItemList ReadAwards(const std::string& awards);
