@@ -16,7 +16,8 @@ std::shared_ptr<UserBattleArray> OwnRow(const UserInfo& me, const HeroInfo& lead
     auto row = std::make_shared<UserBattleArray>();
     row->userId = me.id;
     row->username = me.username;
-    row->nickName = me.nickName;
+    // The server learns the name only when the leader is made; until then the device knows better.
+    row->nickName = me.nickName.empty() ? leader.name : me.nickName;
     row->avatar = ToJson(leader.avatar);
     row->level = leader.level;
     row->power = roster.GetBattleArrayPower();

@@ -52,6 +52,9 @@ TEST_F(RoleChoiceTest, TheOwnRoleComesFirstAsThisDeviceHasIt) {
     EXPECT_EQ(rows[0]->power, Roster().GetBattleArrayPower());
     EXPECT_EQ(Avatar::Parse(rows[0]->avatar).heroName, Leader()->avatar.heroName);
 
+    me.nickName.clear();  // the leader is made, but the server has not heard its name
+    EXPECT_EQ(RoleChoice::ListRoles(linked, me, Roster())[0]->nickName, "玄枢子");
+
     Roster().Remove(Leader()->id);
     EXPECT_THAT(Names(RoleChoice::ListRoles(linked, me, Roster())), ElementsAre("server's 2", "other 1", "third 1"));
     EXPECT_THAT(Names(RoleChoice::ListRoles({Listed(kOther, "other")}, me, Roster())), ElementsAre("other 1"));
