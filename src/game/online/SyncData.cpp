@@ -143,12 +143,14 @@ bool SyncData::GetUserData(int area, int userId, std::string_view username, Trac
         return true;
     }
 
-    const auto found = [deliver](std::optional<StoreMap> map) { deliver({.answered = true, .map = std::move(map)}); };
+    // Only the object store's own word says that there is no save. A body that is none, or an empty one, may come from
+    // anything on the way, and taking it for "no save" would let the next upload replace the real one.
+    const auto found = [deliver](std::optional<StoreMap> map) {
+        deliver(map ? CloudSave{.answered = true, .map = std::move(map)} : CloudSave());
+    };
     const auto failed = [this, deliver](const HttpFailure& failure) {
-        // Any other answer below 400 is a body that is no save.
-        const bool answered = failure.status == kNotFound || (failure.status > 0 && failure.status < kForbidden);
         if (failure.status == kForbidden) DropCredentials();
-        deliver({.answered = answered});
+        deliver({.answered = failure.status == kNotFound});
     };
     HttpUtil::Get<std::optional<StoreMap>>(*this, address, found, failed, FailureToast::Suppress);
     return true;

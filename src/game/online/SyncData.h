@@ -22,9 +22,10 @@ namespace kelmora {
 
 // What a download came to.
 struct CloudSave {
-    // False when the object store could not be asked or did not answer as it should: nothing is known then.
+    // False when the object store could not be asked, or did not answer with a save or with its absence: nothing is
+    // known then.
     bool answered = false;
-    // None when the role has no save, or one that cannot be read.
+    // None when the role has no save.
     std::optional<StoreMap> map;
 
     bool Failed() const { return !answered; }

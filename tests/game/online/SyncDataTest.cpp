@@ -172,7 +172,9 @@ TEST_F(SyncDataTest, OnlyAMissingObjectMeansThatThereIsNoSave) {
     const Case cases[] = {
         {"found", 200, Envelope(StoreMap{{"userInfo", "x"}}), true, true},
         {"missing", 404, "<Error><Code>NoSuchKey</Code></Error>", true, false},
-        {"no save inside", 200, "<html>", true, false},
+        {"no save inside", 200, "<html>", false, false},
+        {"no map inside", 200, R"({"data":[1]})", false, false},
+        {"nothing inside", 200, R"({"data":null})", false, false},
         {"refused", 403, "<Error/>", false, false},
         {"server error", 500, R"({"code":500,"msg":"忙"})", false, false},
         {"broken off", 0, "", false, false},
