@@ -50,6 +50,7 @@ void CloudSaveUpload(benchmark::State& state) {
     for (auto _ : state) {
         if (!cloud.Sync()) state.SkipWithError("the upload failed");
     }
+    Log::SetLevel(LogLevel::Info);
     state.counters["saveBytes"] = static_cast<double>(ToJson(Util::GetUserGameData()).size());
 }
 BENCHMARK(CloudSaveUpload)->Unit(benchmark::kMillisecond);
