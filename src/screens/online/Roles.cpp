@@ -39,7 +39,10 @@ void Roles::GetLinkUserList() {
             });
             Child("Empty").Show(rows.empty());
         },
-        [this](const HttpFailure&) { Child("Empty").Show(); });
+        [this](const HttpFailure& failure) {
+            Child("Empty").Show();
+            if (failure.text.empty()) GameManager::gm->ShowMsg(kNoAnswerText);
+        });
 }
 
 void Roles::DrawRow(Widget row, const UserBattleArray& role, int rank) const {

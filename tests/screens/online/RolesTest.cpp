@@ -70,6 +70,14 @@ TEST_F(RolesTest, TheOwnRoleShowsWhatThisDeviceHasAndAnotherPlayersTagsAsTyped) 
     EXPECT_FALSE(Widget(rows->ChildAt(1))["Current"].IsShown());
 }
 
+TEST_F(RolesTest, AListThatDoesNotComeSaysSo) {
+    network.Serve("/user/getLinkUserList", 0, "");
+    Enter("Roles");
+    EXPECT_TRUE(Find("Empty").IsShown());
+    EXPECT_THAT(Toasts(), Contains(std::string(kNoAnswerText)));
+    EXPECT_FALSE(Widget(Find("UserWrapper")->ChildAt(0)).IsShown());
+}
+
 TEST_F(RolesTest, TheOwnRoleKeepsItsDataWhenItsSaveIsFromHereOrMissingButNotWhenTheDownloadFailed) {
     Enter("Roles");
     ServeSave(kUserId, 500, "");
