@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/io/StorePlatform.h"
 #include "engine/ui/AudioSource.h"
+#include "engine/ui/ScreenSleep.h"
 #include "game/economy/InvadeSystem.h"
 #include "game/economy/LiveSkillTask.h"
 #include "game/economy/MyAssetTask.h"
@@ -102,7 +103,9 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::OnApplicationFocus(bool focused) {
-    if (IsRegistered() && focused) Check();
+    if (!IsRegistered()) return;
+    if (auto* screen = Engine::Current().FindService<ScreenSleep>()) screen->KeepAwake(focused);
+    if (focused) Check();
 }
 
 void GameManager::OnApplicationPause(bool paused) {
