@@ -79,10 +79,13 @@ void Roles::Chosen(const UserBattleArray& role, const CloudSave& save) {
 }
 
 void Roles::DoLogin(const StoreMap& save, const UserInfo& target) {
-    const bool madeHere = target.deviceId == Util::GetUserInfo().deviceId;
+    const std::string deviceId = Util::GetUserInfo().deviceId;
+    const bool madeHere = target.deviceId == deviceId;
     Account::PostLogin(
         *this, "/user/login", target,
-        [this, save, madeHere](const UserInfo& reply) {
+        [this, save, madeHere, deviceId](UserInfo reply) {
+            // Whoever saved the role last, this device keeps its own id, or it would take their saves for its own.
+            reply.deviceId = deviceId;
             // The role's last upload may have failed: what this device still holds of it is newer than its save.
             if (madeHere && RoleChoice::HasLocalData(reply.id)) {
                 GameManager::gm->Destroy();
