@@ -1,6 +1,9 @@
 #include "screens/online/OnlineScreens.h"
 
+#include "screens/online/GiftCodePopup.h"
 #include "screens/online/Login.h"
+#include "screens/online/Roles.h"
+#include "screens/online/SettingPopup.h"
 #include "screens/shell/Registry.h"
 
 namespace kelmora {
@@ -8,6 +11,8 @@ namespace kelmora {
 void RegisterOnlineScreens(Engine& engine) {
     // The one scene without a manager: loading it ends the session.
     engine.RegisterScene(Login::kScene, Login::Build);
+    RegisterScenes<Roles>(engine);
+    RegisterTemplates<SettingPopup, GiftCodePopup>(engine);
 }
 
 }  // namespace kelmora

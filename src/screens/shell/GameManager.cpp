@@ -13,6 +13,7 @@
 #include "game/online/AdSystem.h"
 #include "game/online/Email.h"
 #include "game/online/ServerTime.h"
+#include "game/online/SyncData.h"
 #include "game/online/TeamPublisher.h"
 #include "game/online/VersionCheck.h"
 #include "screens/shell/RedPointSystem.h"
@@ -73,6 +74,7 @@ void GameManager::AddSystems() {
     host.AddComponent<InvadeSystem>().invadeEvent.Subscribe(*this, [] { ShowMarquee(InvadeSystem::kAlarmText); });
     host.AddComponent<Email>();
     host.AddComponent<TeamPublisher>();
+    host.AddComponent<SyncData>();
     host.AddComponent<AdSystem>().loadingScreenEvent.Subscribe(
         *this, [this](bool shown) { shown ? ShowLoading() : HideLoading(); });
 }
@@ -107,7 +109,8 @@ void GameManager::OnApplicationFocus(bool focused) {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (IsRegistered() && paused) Util::FlushStore();
+    // The upload flushes the store first, and skips itself while the player is logged out.
+    if (IsRegistered() && paused) player_->System<SyncData>().Sync();
 }
 
 void GameManager::OnApplicationQuit() {
