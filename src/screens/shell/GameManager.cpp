@@ -66,7 +66,7 @@ void GameManager::Init() {
 // Each wakes as it is added, and may rely on the player and on those before it.
 void GameManager::AddSystems() {
     Object& host = GetObject();
-    host.AddComponent<RedPointSystem>();
+    host.AddComponent<RedPointSystem>(BadgeRules(*player_));
     host.AddComponent<LiveSkillTask>();
     host.AddComponent<MyAssetTask>();
     host.AddComponent<InvadeSystem>().invadeEvent.Subscribe(*this, [] { ShowMarquee(InvadeSystem::kAlarmText); });
