@@ -137,9 +137,9 @@ bool BadgeRules::IsGatheringWaiting(LiveSkillType skill) const {
     const GatheringTasks tasks = gathering->TasksOf(skill);
     const int level = LiveSkillUtil::GetLiveSkill(skill).level;
     if (std::ranges::any_of(tasks, [level](const auto& task) { return task->liveSkillLevel < level; })) return true;
-    return std::ssize(tasks) < kTasksPerSkill && std::ranges::any_of(player_.myHero.list, [gathering](const auto& hero) {
-               return !gathering->TaskOfHero(hero->id);
-           });
+    return std::ssize(tasks) < kTasksPerSkill &&
+           std::ranges::any_of(player_.myHero.list,
+                               [gathering](const auto& hero) { return !gathering->TaskOfHero(hero->id); });
 }
 
 }  // namespace kelmora

@@ -14,6 +14,7 @@
 #include "game/online/ServerTime.h"
 #include "game/online/TeamPublisher.h"
 #include "game/online/VersionCheck.h"
+#include "screens/shell/GuideHandler.h"
 #include "screens/shell/RedPointSystem.h"
 
 namespace kelmora {
@@ -44,6 +45,7 @@ void GameManager::Awake() {
     Init();
     player_->Init();
     AddSystems();
+    GetObject().AddComponent<GuideHandler>();
 }
 
 void GameManager::Init() {
