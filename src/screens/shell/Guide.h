@@ -13,6 +13,8 @@ public:
     static void Build(Node root);
 
     void MaskGuide(Object& target);
+    // Null once it is gone.
+    Object* Target() const { return target_.Get(); }
 
     void OnPointerClick(const PointerEvent& event) override;
 
