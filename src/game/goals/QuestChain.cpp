@@ -283,10 +283,12 @@ void QuestChain::CheckQuest() {
     quest.desc = EnumAttribute(quest.type).desc;
     kRules[EnumIndex(quest.type)](*this, player_, quest);
 
-    // Past the highest level there is nothing left to reach.
+    // Past the highest level there is nothing left to reach. The next quest is read at once, so that its text never
+    // shows unfilled; it is never another Upgrade.
     if (quest.type == QuestType::Upgrade && quest.targetValue > LevelConfig::maxLevel) {
         player_.gameProgress.Add(&GameProgress::questIndex);
-        return SetCurrentQuest();
+        SetCurrentQuest();
+        return CheckQuest();
     }
     if (quest.awardList.empty()) {
         const int grade = std::clamp(QuestIndex() / kQuestsPerElixirGrade + 1, 1, Elixir::kMaxLevel);

@@ -84,6 +84,8 @@ TEST_F(QuestChainTest, LevelsPastTheLastAreSkipped) {
     QuestChain chain = At(194);
     EXPECT_EQ(chain.CurrentQuest().type, QuestType::Stage);
     EXPECT_EQ(Progress().questIndex, 195);
+    EXPECT_EQ(chain.CurrentQuest().targetValue, 10 * (2 + 19));
+    EXPECT_EQ(chain.CurrentQuest().desc, "通关翠云峰11-10 ({0}/{1})") << "read at once, not two seconds later";
 }
 
 TEST_F(QuestChainTest, GatheringQuestsCountTasksAndPayTheirMaterials) {
