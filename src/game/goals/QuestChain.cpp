@@ -55,9 +55,17 @@ int CountInFormation(const Player& player, int level = 0) {
         std::ranges::count_if(team, [level](const auto& hero) { return hero && hero->level >= level; }));
 }
 
+// A quest whose progress is one of the lifetime counters.
 template <auto Counter>
-int Counted(const Player& player) {
-    return player.gameProgress.*Counter;
+void Count(QuestChain& /*chain*/, const Player& player, QuestItem& quest) {
+    quest.currentValue = player.gameProgress.*Counter;
+}
+
+// The same for a repeating quest, whose target grows from `InitVal` steps with every cycle.
+template <int InitVal, auto Counter>
+void CountInCycle(QuestChain& chain, const Player& player, QuestItem& quest) {
+    chain.SetNextTarget(InitVal);
+    Count<Counter>(chain, player, quest);
 }
 
 template <class Holds>
@@ -102,10 +110,7 @@ constexpr auto kRules = std::to_array<Rule>({
         ReachStage(player, quest);
         Award(quest, RecruitTicket(), 5);
     },
-    // Recruit10
-    [](QuestChain&, const Player& player, QuestItem& quest) {
-        quest.currentValue = Counted<&GameProgress::recruitTimes>(player);
-    },
+    Count<&GameProgress::recruitTimes>,  // Recruit10
     // BattleArray5
     [](QuestChain&, const Player& player, QuestItem& quest) { quest.currentValue = CountInFormation(player); },
     // Mining
@@ -165,20 +170,11 @@ constexpr auto kRules = std::to_array<Rule>({
         ReachStage(player, quest);
         Award(quest, LibraryTicket(), 10);
     },
-    // Library10
-    [](QuestChain&, const Player& player, QuestItem& quest) {
-        quest.currentValue = Counted<&GameProgress::realizeTimes>(player);
-    },
+    Count<&GameProgress::realizeTimes>,  // Library10
     // WearBook
     [](QuestChain&, const Player& player, QuestItem& quest) { Once(quest, AnyHero(player, HasRemovableBook)); },
-    // MoneyTree20
-    [](QuestChain&, const Player& player, QuestItem& quest) {
-        quest.currentValue = Counted<&GameProgress::moneyTreeTimes>(player);
-    },
-    // Travel1
-    [](QuestChain&, const Player& player, QuestItem& quest) {
-        quest.currentValue = Counted<&GameProgress::travelTimes>(player);
-    },
+    Count<&GameProgress::moneyTreeTimes>,  // MoneyTree20
+    Count<&GameProgress::travelTimes>,     // Travel1
     // Contribute
     [](QuestChain&, const Player&, QuestItem& quest) { Once(quest, HasDonatedToday()); },
     // ContributeAttr
@@ -205,41 +201,13 @@ constexpr auto kRules = std::to_array<Rule>({
         chain.SetNextTarget(2);
         ReachStage(player, quest);
     },
-    // Recruit
-    [](QuestChain& chain, const Player& player, QuestItem& quest) {
-        chain.SetNextTarget(2);
-        quest.currentValue = Counted<&GameProgress::recruitTimes>(player);
-    },
-    // Library
-    [](QuestChain& chain, const Player& player, QuestItem& quest) {
-        chain.SetNextTarget(2);
-        quest.currentValue = Counted<&GameProgress::realizeTimes>(player);
-    },
-    // Travel
-    [](QuestChain& chain, const Player& player, QuestItem& quest) {
-        chain.SetNextTarget(1);
-        quest.currentValue = Counted<&GameProgress::travelTimes>(player);
-    },
-    // MoneyTree
-    [](QuestChain& chain, const Player& player, QuestItem& quest) {
-        chain.SetNextTarget(2);
-        quest.currentValue = Counted<&GameProgress::moneyTreeTimes>(player);
-    },
-    // Tower
-    [](QuestChain& chain, const Player& player, QuestItem& quest) {
-        chain.SetNextTarget(1);
-        quest.currentValue = Counted<&GameProgress::towerIndex>(player);
-    },
-    // Arena
-    [](QuestChain& chain, const Player& player, QuestItem& quest) {
-        chain.SetNextTarget(1);
-        quest.currentValue = Counted<&GameProgress::arenaTimes>(player);
-    },
-    // Challenge
-    [](QuestChain& chain, const Player& player, QuestItem& quest) {
-        chain.SetNextTarget(1);
-        quest.currentValue = Counted<&GameProgress::challengeIndex>(player);
-    },
+    CountInCycle<2, &GameProgress::recruitTimes>,    // Recruit
+    CountInCycle<2, &GameProgress::realizeTimes>,    // Library
+    CountInCycle<1, &GameProgress::travelTimes>,     // Travel
+    CountInCycle<2, &GameProgress::moneyTreeTimes>,  // MoneyTree
+    CountInCycle<1, &GameProgress::towerIndex>,      // Tower
+    CountInCycle<1, &GameProgress::arenaTimes>,      // Arena
+    CountInCycle<1, &GameProgress::challengeIndex>,  // Challenge
 });
 static_assert(kRules.size() == kEnumCount<QuestType>);
 
