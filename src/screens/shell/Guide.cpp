@@ -26,17 +26,19 @@ void Guide::Update() {
 
 // The pointer's finger rests on the target's centre. It comes from below and to the right, unless the screen ends
 // there, and then from the other side.
-void Guide::Place(const Rect& hole) {
-    hole_ = hole;
+void Guide::Place(const Rect& target) {
+    hole_ = target;
+    // The shade keeps to the screen, wherever the target lies.
+    const Rect hole = target.Intersection({0, 0, kCanvasSize.x, kCanvasSize.y});
     Child("Top")->transform.Place({0, 0, kCanvasSize.x, hole.y});
     Child("Bottom")->transform.Place({0, hole.Bottom(), kCanvasSize.x, kCanvasSize.y - hole.Bottom()});
     Child("Left")->transform.Place({0, hole.y, hole.x, hole.height});
     Child("Right")->transform.Place({hole.Right(), hole.y, kCanvasSize.x - hole.Right(), hole.height});
-    Child("Focus")->transform.Place(hole);
+    Child("Focus")->transform.Place(target);
 
     Object& point = *Child("Point");
     const Vec2 size = point.Size();
-    const Vec2 center = hole.Center();
+    const Vec2 center = target.Center();
     const Vec2 side{center.x + size.x > kCanvasSize.x ? -1.0f : 1.0f, center.y + size.y > kCanvasSize.y ? -1.0f : 1.0f};
     point.transform.scale = side;
     point.SetCanvasPosition(center + size * side * 0.5f);

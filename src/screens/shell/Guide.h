@@ -21,7 +21,7 @@ public:
 private:
     // Follows the target, which may still be settling into place when the mask appears.
     void Update() override;
-    void Place(const Rect& hole);
+    void Place(const Rect& target);
     void PassEvent(const PointerEvent& event) const;
 
     Handle<Object> target_;
