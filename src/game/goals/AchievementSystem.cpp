@@ -167,7 +167,10 @@ Outcome<void> Receive(AchievementInfo& info) {
     }
     info.UpdateComplete();  // against the new tier, so that the same figure cannot claim it unseen
 
+    // A list that lost the entry gets it back, or the claim would be forgotten and paid again.
     std::vector<AchievementReceiveItem> claims = LoadClaims();
+    if (std::ranges::find(claims, info.type, &AchievementReceiveItem::type) == claims.end())
+        claims.push_back({.type = info.type});
     for (AchievementReceiveItem& claim : claims) {
         if (claim.type != info.type) continue;
         claim.receiveFlag = info.receiveFlag;

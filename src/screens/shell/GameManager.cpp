@@ -16,6 +16,7 @@
 #include "game/online/SyncData.h"
 #include "game/online/TeamPublisher.h"
 #include "game/online/VersionCheck.h"
+#include "screens/shell/GuideHandler.h"
 #include "screens/shell/RedPointSystem.h"
 
 namespace kelmora {
@@ -46,6 +47,7 @@ void GameManager::Awake() {
     Init();
     player_->Init();
     AddSystems();
+    GetObject().AddComponent<GuideHandler>();
 }
 
 void GameManager::Init() {
@@ -68,7 +70,7 @@ void GameManager::Init() {
 // Each wakes as it is added, and may rely on the player and on those before it.
 void GameManager::AddSystems() {
     Object& host = GetObject();
-    host.AddComponent<RedPointSystem>();
+    host.AddComponent<RedPointSystem>(BadgeRules(*player_));
     host.AddComponent<LiveSkillTask>();
     host.AddComponent<MyAssetTask>();
     host.AddComponent<InvadeSystem>().invadeEvent.Subscribe(*this, [] { ShowMarquee(InvadeSystem::kAlarmText); });

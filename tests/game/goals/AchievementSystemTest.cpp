@@ -86,5 +86,22 @@ TEST_F(AchievementSystemTest, ADamagedClaimStaysOnATierThatExists) {
     EXPECT_EQ(Get(AchievementType::Alchemy).targetIndex, 2);
 }
 
+TEST_F(AchievementSystemTest, AClaimIsKeptEvenWhenTheStoredListLostItsEntry) {
+    AddHero(30);
+    AchievementInfo level = Get(AchievementType::HeroLevel);
+    Util::SetStore(AchievementSystem::kStoreKey, std::vector<AchievementReceiveItem>{});
+    ASSERT_TRUE(AchievementSystem::Receive(level));
+    EXPECT_EQ(Get(AchievementType::HeroLevel).targetIndex, 1);
+}
+
+TEST_F(AchievementSystemTest, LifetimeTotalsCountEveryGainAndNoSpending) {
+    Asset().Add(Currency::Jade, 60'000);
+    ASSERT_TRUE(Asset().Spend(Currency::Jade, 60'000));
+    Asset().Add(Currency::Jade, 40'000);
+    EXPECT_TRUE(Get(AchievementType::JadeTotal).completeFlag);
+    Asset().Add(Currency::FairyStone, 5'000'000);
+    EXPECT_TRUE(Get(AchievementType::FairyStoneTotal).completeFlag);
+}
+
 }  // namespace
 }  // namespace kelmora
