@@ -9,6 +9,7 @@
 #include "engine/core/AssetFolder.h"
 #include "engine/core/Version.h"
 #include "engine/desktop/Mixer.h"
+#include "engine/desktop/SystemScreenSleep.h"
 #include "engine/desktop/Window.h"
 #include "engine/ui/Resources.h"
 
@@ -49,6 +50,7 @@ void Play(const GameOptions& options) {
     Game game(options, clock, clock);
     Engine& engine = game.GetEngine();
     engine.Install<AudioDevice, Mixer>(engine.Service<Resources>());
+    engine.Install<ScreenSleep, SystemScreenSleep>();
 
     window.Run(engine);
     if (!game.Close()) throw std::runtime_error("存档写入失败，最近的进度未能保存");

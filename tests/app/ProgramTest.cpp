@@ -74,10 +74,13 @@ TEST_F(ProgramTest, ANewPlayerFindsTheWayInWithTheMouseOfARealWindow) {
         press() { xdotool mousemove --window $window $(($1 * WIDTH / 405)) $(($2 * HEIGHT / 720)) click 1; sleep 0.5; }
         saved() { grep -qs "$1" "$XDG_DATA_HOME"/kelmora/save.db*; }
         press_until() { for try in $(seq 400); do saved "$1" && return; press $2 $3; done; return 1; }
+        wait_for() { for try in $(seq 120); do saved "$1" && return; sleep 0.5; done; return 1; }
 
         press_until agreeFlag 272 587 && press_until guideFlag 203 667 && echo "the leader was created"
+        wait_for entrustList && echo "the sect opened"
         kill -TERM $game; wait $game)sh");
     EXPECT_THAT(ending.output, HasSubstr("the leader was created"));
+    EXPECT_THAT(ending.output, HasSubstr("the sect opened"));
     EXPECT_THAT(ending.output, testing::Not(HasSubstr("[error]")));
     EXPECT_EQ(ending.status, 0);
 }

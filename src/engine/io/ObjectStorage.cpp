@@ -40,7 +40,8 @@ std::string ObjectStorage::Put(std::string_view bucket, std::string_view name, c
 
     const HttpReply reply =
         network_->SendAndWait({request.method, url.ToString(), std::move(request.headers), std::move(*content)});
-    if (reply.status != kStored) throw std::runtime_error(reply.FailureText());
+    if (reply.status == 0) throw std::runtime_error(reply.FailureText());
+    if (reply.status != kStored) throw StorageRefusal(reply.status, reply.FailureText());
 
     const std::string* tag = FindValue(reply.headers, "etag");
     return tag ? *tag : std::string();

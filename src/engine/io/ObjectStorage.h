@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,14 @@
 #include "engine/io/SignatureV4.h"
 
 namespace kelmora {
+
+// The store answered, and refused. 403 means that the credentials no longer open it.
+class StorageRefusal : public std::runtime_error {
+public:
+    StorageRefusal(int replyStatus, const std::string& text) : std::runtime_error(text), status(replyStatus) {}
+
+    int status;
+};
 
 class ObjectStorage {
 public:

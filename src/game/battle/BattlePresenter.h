@@ -73,8 +73,9 @@ public:
     // The cast begins, and ends Pacing::kConjure seconds later, just before the effects are placed.
     virtual void ShowConjureAction(const BattleUnit& /*caster*/, const Skill& /*skill*/) {}
     virtual void EndConjureAction(const BattleUnit& /*caster*/, const Skill& /*skill*/) {}
-    // Places one effect and answers with the seconds until it strikes: 0 when the effect is missing. A one-by-one skill
-    // asks once for each target, with its `targetIndex`; any other once, with all its targets, which share a side.
+    // Places one effect and answers with the seconds until it strikes: 0 when the effect is missing. `targets` are all
+    // of the cast's, who share a side. A one-by-one skill asks once for each of them, with its `targetIndex`, and its
+    // effect strikes that one alone; any other asks once, with index 0, for an effect that strikes them all.
     virtual float PlaceSkillEffect(const BattleUnit& /*caster*/, const Skill& /*skill*/,
                                    const std::vector<BattleUnit*>& /*targets*/, int /*targetIndex*/) {
         return 0;

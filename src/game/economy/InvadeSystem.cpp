@@ -102,8 +102,16 @@ std::shared_ptr<HeroInfo> GetHero(const Model& model, bool inFront) {
 
 }  // namespace
 
+void InvadeInfo::AfterRead() {
+    std::erase(heroList, nullptr);
+    std::erase(actionList, nullptr);
+    std::erase(awardList, nullptr);
+    std::erase(punishmentList, nullptr);
+}
+
 void InvadeSystem::Awake() {
     invadeInfo = Util::GetStore<InvadeInfo>(kStoreKey);
+    if (invadeInfo && !invadeInfo->HasInvaders()) invadeInfo.reset();  // nothing is left of it to fight
     StartRoutine(Watch());
 }
 

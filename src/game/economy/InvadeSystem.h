@@ -26,6 +26,10 @@ struct InvadeInfo {
 
     KELMORA_FIELDS(memberNum, exp, fairyStone, battleFlag, awardList, punishmentList, heroList, actionList, team,
                    invadeTime, interval)
+
+    // Drops what a damaged save left in place of an invader.
+    void AfterRead();
+    bool HasInvaders() const { return !heroList.empty() || !actionList.empty(); }
 };
 
 class InvadeSystem final : public Component {

@@ -22,6 +22,7 @@ constexpr Terms kWithoutEnergy{Cost::FreeShake, 50, 0.01f};
 constexpr Terms kPastTheCap{Cost::Nothing, 5, 0};
 
 constexpr int kAutoSeconds = 600;
+constexpr double kAutoShakeSeconds = 0.6;
 constexpr float kAwardSeconds = 2;
 
 const Terms& NextTerms(const Player& player) {
@@ -67,6 +68,7 @@ int Shake(Player& player) {
         player.Grant({RandomGoods()}, kAwardTitle, kAwardSeconds);
     player.gameProgress.Add(&GameProgress::moneyTreeTimes);
     player.myAsset.Add(Currency::FairyStone, terms.yield);
+    player.notices.RedrawBadge(RedPointType::FairyStone);
     return terms.yield;
 }
 
@@ -80,6 +82,37 @@ void SpendAutoSecond() {
 
 void RefillAutoSeconds() {
     SetAutoSeconds(kAutoSeconds);
+}
+
+void AutoShake::SetOn(bool on) {
+    on_ = on;
+    shaking_.Stop();
+    countingDown_.Stop();
+}
+
+void AutoShake::Run() {
+    if (!on_ || IsRunning()) return;
+    shaking_ = StartRoutine(Shaking());
+    countingDown_ = StartRoutine(CountingDown());
+}
+
+Routine AutoShake::Shaking() {
+    while (true) {
+        co_await Seconds(kAutoShakeSeconds);
+        if (shake) shake();
+    }
+}
+
+Routine AutoShake::CountingDown() {
+    while (true) {
+        co_await Seconds(1);
+        const int left = AutoSecondsLeft();
+        if (tick) tick(left);
+        if (left <= 0) break;
+        SpendAutoSecond();
+    }
+    SetOn(false);
+    if (ended) ended();
 }
 
 }  // namespace kelmora::MoneyTree

@@ -44,8 +44,8 @@ Outcome<Recruiting::Heroes> Recruiting::Recruit(int quality, int num) {
     return Enlist(quality, num);
 }
 
-Recruiting::Heroes Recruiting::Reroll() {
-    if (currentList_.empty()) return {};
+Recruiting::Heroes Recruiting::Reroll(int batch) {
+    if (currentList_.empty() || batch != batchNo_) return {};
     for (const auto& hero : currentList_) player_.myHero.Remove(hero->id);
     return Enlist(currentQuality_, kBatchNum);
 }
@@ -59,6 +59,7 @@ Recruiting::Heroes Recruiting::Enlist(int quality, int num) {
     if (num == kBatchNum) {
         currentList_ = heroes;
         currentQuality_ = quality;
+        ++batchNo_;
     }
     player_.gameProgress.Add(&GameProgress::recruitTimes, num);
     player_.notices.RedrawBadge(RedPointType::Recruite);

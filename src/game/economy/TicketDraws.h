@@ -21,8 +21,11 @@ public:
 
     // The heroes have joined the roster. `quality` is the ticket's, and `num` is 1 or kBatchNum.
     Outcome<Heroes> Recruit(int quality, int num);
-    // What an ad buys: ten others in place of the last ten-draw. Nobody, when there has been none.
-    Heroes Reroll();
+    // Names the last ten-draw, so that an ad's reward can say which one it buys again.
+    int LastBatch() const { return batchNo_; }
+    // What an ad buys: ten others in place of ten-draw `batch`. Nobody, when that is not the last one: a second reward
+    // for the same ten-draw buys nothing.
+    Heroes Reroll(int batch);
 
 private:
     Heroes Enlist(int quality, int num);
@@ -30,6 +33,7 @@ private:
     Player& player_;
     Heroes currentList_;  // the last ten-draw
     int currentQuality_ = 0;
+    int batchNo_ = 0;
 };
 
 enum class BookKind { Skill, Talent };

@@ -119,6 +119,10 @@ float AchievementInfo::targetValue() const {
     return targetIndex >= 0 && targetIndex < attribute.TierCount() ? attribute.targetValues[targetIndex] : 0;
 }
 
+void AchievementInfo::UpdateComplete() {
+    completeFlag = ascFlag ? currentValue <= targetValue() : currentValue >= targetValue();
+}
+
 std::string AchievementInfo::GetTitle() const {
     return fmt::format("{}{}", GetAchievementAttribute().title, Util::GetRomanNum(targetIndex + 1));
 }
@@ -152,8 +156,7 @@ std::vector<AchievementInfo> GetAchievementList(const Player& player) {
 
 void Valid(const Player& player, AchievementInfo& info) {
     info.currentValue = kFigures[EnumIndex(info.type)](player);
-    info.completeFlag =
-        info.ascFlag ? info.currentValue <= info.targetValue() : info.currentValue >= info.targetValue();
+    info.UpdateComplete();
 }
 
 Outcome<void> Receive(AchievementInfo& info) {
@@ -162,8 +165,12 @@ Outcome<void> Receive(AchievementInfo& info) {
         info.targetIndex = info.GetAchievementAttribute().TierCount() - 1;
         info.receiveFlag = true;
     }
+    info.UpdateComplete();  // against the new tier, so that the same figure cannot claim it unseen
 
+    // A list that lost the entry gets it back, or the claim would be forgotten and paid again.
     std::vector<AchievementReceiveItem> claims = LoadClaims();
+    if (std::ranges::find(claims, info.type, &AchievementReceiveItem::type) == claims.end())
+        claims.push_back({.type = info.type});
     for (AchievementReceiveItem& claim : claims) {
         if (claim.type != info.type) continue;
         claim.receiveFlag = info.receiveFlag;

@@ -82,6 +82,8 @@ struct AchievementInfo {
     std::string GetTitle() const;
     std::string GetDesc() const;
     bool IsClaimable() const { return completeFlag && !receiveFlag; }
+    // Compares the measured figure with the current tier's target.
+    void UpdateComplete();
 };
 
 namespace AchievementSystem {

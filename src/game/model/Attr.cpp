@@ -28,7 +28,12 @@ int PowerConfig::Truncate(double power) {
 }
 
 int Attr::Power() const {
-    return PlainAttr(*this).Power();
+    // A member already holds three decimals, so it needs no rounding, unlike a PlainAttr.
+    float power = 0;
+    for (const AttrMember& member : kAttrMembers) {
+        if (const float value = (*this)[member]; value != 0) power += PowerOf(member.stateType, value);
+    }
+    return PowerConfig::Truncate(power);
 }
 
 void Attr::AfterRead() {

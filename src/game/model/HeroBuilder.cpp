@@ -38,7 +38,7 @@ std::shared_ptr<HeroInfo> RandomHero(HeroBuilderConfig& config) {
     hero->initAttr = AttrBuilder::GetAttr(config.heroType, config.valueMode);
     hero->star = std::clamp(config.star, 0, HeroStarInfo::kMaxStar);
     hero->level = LevelConfig::HoldInRange(config.level);
-    hero->quality = QualityOf(config.valueMode);
+    hero->SetQuality(config.valueMode);
     AddInnateArts(*hero, config);
     return hero;
 }

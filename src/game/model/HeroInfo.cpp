@@ -50,8 +50,14 @@ void HeroInfo::AddExp(int amount) {
     StoreRoster();
 }
 
+void HeroInfo::Upgrade() {
+    level = LevelConfig::HoldInRange(level + 1);
+    StoreRoster();
+}
+
 void HeroInfo::Advance() {
-    SetLevel(level + 1);
+    exp = 0;
+    Upgrade();
 }
 
 void HeroInfo::SetLevel(int newLevel) {

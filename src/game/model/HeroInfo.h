@@ -79,9 +79,13 @@ public:
 
     // Stops at a bottleneck, where the surplus is lost.
     void AddExp(int amount);
+    // One level up, as a breakthrough or the level-up button gives it.
+    void Upgrade();
     // The breakthrough into the next level.
     void Advance();
     void SetLevel(int newLevel);
+    // A rolled hero's grade: blue for Min up to red for Max.
+    void SetQuality(ValueMode mode) { quality = QualityOf(mode); }
 
     // How many elixirs of that grade the hero's realm allows.
     int CanUseElixirNum(int elixirLevel) const;

@@ -119,7 +119,8 @@ std::string GivenNames::GetGivenName(Gender gender) {
 }
 
 std::string EquipmentNames::Build(EquipmentType equipmentType) {
-    return std::string(GameRandom().Pick(kEquipmentNames.at(EnumIndex(equipmentType))));
+    if (!IsEnumMember(equipmentType)) return {};
+    return std::string(GameRandom().Pick(kEquipmentNames[EnumIndex(equipmentType)]));
 }
 
 }  // namespace kelmora

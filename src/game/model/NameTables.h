@@ -17,7 +17,8 @@ std::string GetGivenName(Gender gender);
 }  // namespace GivenNames
 
 namespace EquipmentNames {
+// Empty for a kind outside the four.
 std::string Build(EquipmentType equipmentType);
-}
+}  // namespace EquipmentNames
 
 }  // namespace kelmora

@@ -14,10 +14,9 @@ std::string GetAreaName(int area) {
 
 void PostLogin(Component& owner, std::string_view path, const UserInfo& record, std::function<void(UserInfo)> loggedIn,
                HttpUtil::Fail failed) {
-    const auto accept = [loggedIn = std::move(loggedIn), failed](UserInfo reply) {
+    const auto accept = [loggedIn = std::move(loggedIn), failed, deviceId = record.deviceId](UserInfo reply) {
         if (reply.id == 0 || reply.token.empty()) return failed({});
-        reply.deviceId = Util::GetUserInfo().deviceId;
-        if (reply.deviceId.empty()) reply.deviceId = Util::RandomID();
+        reply.deviceId = deviceId.empty() ? Util::RandomID() : deviceId;
         loggedIn(std::move(reply));
     };
     HttpUtil::Post<UserInfo>(owner, path, record, accept, failed);

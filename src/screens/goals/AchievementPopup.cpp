@@ -50,7 +50,8 @@ void AchievementPopup::DrawRow(Widget row, const AchievementInfo& achievement) {
     const bool claimable = achievement.IsClaimable();
     const Widget button = row["ReceiveBtn"];
     button->Require<ButtonSkin>().SetLook(claimable ? Theme::kGoldButton : Theme::kJadeButton);
-    button.SetText(claimable ? "领取" : (achievement.receiveFlag ? "已领取" : "未完成"));
+    // Greyed while there is nothing to claim, so that only a waiting reward looks pressable.
+    button.SetText(claimable ? "领取" : (achievement.receiveFlag ? "已领取" : "未完成")).SetEnabled(claimable);
     button.OnClick([this, achievement] { Claim(achievement); });
 }
 

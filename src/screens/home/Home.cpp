@@ -39,8 +39,15 @@ constexpr auto kPanels = std::to_array<Door>({
 void Home::Start() {
     if (const auto scene = Account::PendingScene()) return LoadScene(*scene);
 
-    for (const Door& door : kPopups) Child(door.button).OnClick([door] { OpenPopup(door.leadsTo); });
-    for (const Door& door : kPanels) Child(door.button).OnClick([door] { Canvas()[door.leadsTo].Show(); });
+    // Drawn before anything can be pressed, and before the hall's badge looks at them.
+    const EntrustBoard todays(Player::Current());
+
+    for (const Door& door : kPopups) LinkToPopup(Child(door.button), std::string(door.leadsTo));
+    // As a popup, a panel that is not in the game yet is not offered.
+    for (const Door& door : kPanels) {
+        if (Object* const panel = Canvas()->FindChild(door.leadsTo))
+            Child(door.button).OnClick([panel = Widget(*panel)] { panel.Show(); });
+    }
     Child("CraftingBtn").OnClick([] { OpenPopup<CraftingPopup>().liveSkillType = LiveSkillType::Crafting; });
     Child("AlchemyBtn").OnClick([] { OpenPopup<CraftingPopup>().liveSkillType = LiveSkillType::Alchemy; });
     Child("InventoryBtn").OnClick([] {
@@ -48,7 +55,6 @@ void Home::Start() {
         bag.showTips = bag.showOpt = true;
     });
 
-    EntrustBoard{Player::Current()};  // today's entrusts exist before the hall is first opened
     Player::Current().System<RedPointSystem>().Init();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 #include "screens/economy/hall/HallSystem.h"
+#include "screens/goals/QuestSystem.h"
 #include "screens/home/Home.h"
 #include "screens/online/ChatPopup.h"
 #include "screens/shell/widgets/MyAssetBar.h"
@@ -88,6 +89,7 @@ void Home::Build(Node root) {
     const Node home = canvas.Group("Home").Fill().With<Home>();
     AddSect(home);
     AddMenus(home);
+    QuestSystem::AddTo(home);
     MyAssetBar::AddTo(canvas);
     Nav::AddTo(canvas);
     AddNotice(canvas);

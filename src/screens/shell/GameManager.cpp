@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/io/StorePlatform.h"
 #include "engine/ui/AudioSource.h"
+#include "engine/ui/ScreenSleep.h"
 #include "game/economy/InvadeSystem.h"
 #include "game/economy/LiveSkillTask.h"
 #include "game/economy/MyAssetTask.h"
@@ -10,13 +11,13 @@
 #include "game/foundation/Setting.h"
 #include "game/foundation/UtilStore.h"
 #include "game/online/AdSystem.h"
-#include "game/online/ArenaSeason.h"
 #include "game/online/ChatSystem.h"
 #include "game/online/Email.h"
-#include "game/online/Mailbox.h"
 #include "game/online/ServerTime.h"
+#include "game/online/SyncData.h"
 #include "game/online/TeamPublisher.h"
 #include "game/online/VersionCheck.h"
+#include "screens/shell/GuideHandler.h"
 #include "screens/shell/RedPointSystem.h"
 
 namespace kelmora {
@@ -27,19 +28,6 @@ constexpr std::string_view kLoginScene = "Login";
 // Spreads the first calls to the server, so that none competes with the opening of the first scene.
 constexpr double kFetchPauseSeconds = 2;
 constexpr double kAwardDelaySeconds = 0.1;
-
-// The badges that follow the online systems; the others are lit by whoever changes what they watch.
-RedPoint OnlineBadge(Player& player, RedPointType type) {
-    switch (type) {
-        case RedPointType::Chat: {
-            const int unread = player.System<ChatSystem>().unreadCount;
-            return {.remindFlag = unread > 0, .unreadCount = unread};
-        }
-        case RedPointType::Email: return {.remindFlag = Mailbox(player).HasOpenMail()};
-        case RedPointType::Arena: return {.remindFlag = !ArenaSeason::BattleTimes().IsUsedUp()};
-        default: return {};
-    }
-}
 
 }  // namespace
 
@@ -60,6 +48,7 @@ void GameManager::Awake() {
     Init();
     player_->Init();
     AddSystems();
+    GetObject().AddComponent<GuideHandler>();
 }
 
 void GameManager::Init() {
@@ -82,12 +71,14 @@ void GameManager::Init() {
 // Each wakes as it is added, and may rely on the player and on those before it.
 void GameManager::AddSystems() {
     Object& host = GetObject();
-    host.AddComponent<RedPointSystem>([this](RedPointType type) { return OnlineBadge(*player_, type); });
+    host.AddComponent<RedPointSystem>(
+        BadgeRules(*player_, [this] { return player_->System<ChatSystem>().unreadCount; }));
     host.AddComponent<LiveSkillTask>();
     host.AddComponent<MyAssetTask>();
     host.AddComponent<InvadeSystem>().invadeEvent.Subscribe(*this, [] { ShowMarquee(InvadeSystem::kAlarmText); });
     host.AddComponent<Email>();
     host.AddComponent<TeamPublisher>();
+    host.AddComponent<SyncData>();
     host.AddComponent<ChatSystem>();
     host.AddComponent<AdSystem>().loadingScreenEvent.Subscribe(
         *this, [this](bool shown) { shown ? ShowLoading() : HideLoading(); });
@@ -117,11 +108,14 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::OnApplicationFocus(bool focused) {
-    if (IsRegistered() && focused) Check();
+    if (!IsRegistered()) return;
+    if (auto* screen = Engine::Current().FindService<ScreenSleep>()) screen->KeepAwake(focused);
+    if (focused) Check();
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (IsRegistered() && paused) Util::FlushStore();
+    // The upload flushes the store first, and skips itself while the player is logged out.
+    if (IsRegistered() && paused) player_->System<SyncData>().Sync();
 }
 
 void GameManager::OnApplicationQuit() {

@@ -8,14 +8,9 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
-#include "game/model/RedPointType.h"
+#include "game/goals/BadgeRules.h"
 
 namespace kelmora {
-
-struct RedPoint {
-    bool remindFlag = false;
-    int unreadCount = 0;  // printed on a badge that has room for it
-};
 
 class RedPointSystem final : public Component {
 public:

@@ -3,6 +3,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "engine/ui/Ui.h"
 #include "screens/shell/GameManager.h"
+#include "screens/shell/Guide.h"
 #include "screens/shell/widgets/AttrPanel.h"
 #include "screens/shell/widgets/DescTip.h"
 #include "screens/shell/widgets/PlatformScreens.h"
@@ -26,7 +27,7 @@ void AddGameManager(Object& scene) {
 
 void RegisterShellScreens(Engine& engine) {
     RegisterNotices(engine);
-    RegisterTemplates<AdBreak, AttrPanel, DescTip>(engine);
+    RegisterTemplates<AdBreak, AttrPanel, DescTip, Guide>(engine);
     engine.Install<PlatformPresenter, PlatformScreens>();
     engine.Root().AddChild("SaveWatch").AddComponent<SaveWatch>();
     engine.Service<Ui>().buttonTapped.Subscribe(engine.Root(), [] { PlayEffect("SoundEffect/Tap"); });

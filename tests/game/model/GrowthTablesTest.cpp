@@ -12,12 +12,21 @@ TEST(LevelConfigTest, RealmsAndExperienceTurnAtTheBottlenecks) {
         int level;
         int exp;
         const char* name;
-    } cases[] = {{1, 50, "炼气前期"},    {10, 500, "炼气前期"},    {11, 550, "炼气中期"}, {30, 1500, "炼气后期"},
-                 {31, 3100, "筑基前期"}, {240, 96000, "飞升后期"}, {-40, 50, "炼气前期"}, {999, 96000, "飞升后期"}};
+        int realm;
+        bool bottleneck;
+    } cases[] = {{1, 50, "炼气前期", 0, false},   {10, 500, "炼气前期", 0, false},   {11, 550, "炼气中期", 0, false},
+                 {30, 1500, "炼气后期", 0, true}, {31, 3100, "筑基前期", 1, false},  {240, 96000, "飞升后期", 7, true},
+                 {-40, 50, "炼气前期", 0, false}, {999, 96000, "飞升后期", 7, false}};
     for (const auto& row : cases) {
         EXPECT_EQ(LevelConfig::GetLevelExp(row.level), row.exp) << row.level;
         EXPECT_EQ(LevelConfig::GetSetpFullName(row.level), row.name) << row.level;
+        EXPECT_EQ(LevelConfig::GetStep(row.level), row.realm) << row.level;
+        EXPECT_EQ(LevelConfig::IsLevelStep(row.level), row.bottleneck) << row.level;
     }
+    // Reaching the first bottleneck.
+    int needed = 0;
+    for (int level = 1; level < LevelConfig::levelStep; ++level) needed += LevelConfig::GetLevelExp(level);
+    EXPECT_EQ(needed, 21750);
 }
 
 TEST(HeroStarInfoTest, CostsAreHeldToTheTableAndBonusesComeEveryThirdStar) {

@@ -28,6 +28,7 @@ std::set<StateType> TypesOf(const StateList& states) {
 }
 
 TEST_F(HeroBuilderTest, AHeroFollowsItsSettings) {
+    int men = 0;
     for (int i = 0; i < kRolls && !HasFailure(); ++i) {
         HeroBuilderConfig config;
         config.level = 77;
@@ -38,6 +39,8 @@ TEST_F(HeroBuilderTest, AHeroFollowsItsSettings) {
         EXPECT_TRUE(hero->level == 77 && hero->star == 4 && hero->fiveElement != FiveElement::All);
         EXPECT_EQ(hero->quality, static_cast<int>(config.valueMode) + 1);
         EXPECT_EQ(hero->avatar.heroName, hero->name);
+        EXPECT_EQ(hero->avatar.gender, hero->gender);
+        men += hero->gender == Gender::Male;
         EXPECT_EQ(Avatar::Parse(hero->avatar.ToString()), hero->avatar);
 
         ASSERT_EQ(hero->skills.size(), 1u);
@@ -54,6 +57,7 @@ TEST_F(HeroBuilderTest, AHeroFollowsItsSettings) {
             EXPECT_EQ(state->sustainRound, kMaxRound);
         }
     }
+    EXPECT_NEAR(men, 600, 60);
 }
 
 TEST_F(HeroBuilderTest, ASkillsAmountAndAimFollowItsTypeAndScope) {
@@ -160,6 +164,36 @@ TEST_F(HeroBuilderTest, AOneCharacterGivenNameMayBorrowTheFirstCharacterOfAnothe
     EXPECT_EQ(HeroBuilder::BuildHeroName(Gender::Female), "常冰");
     GameRandom().Script({1, 0});
     EXPECT_EQ(GivenNames::GetGivenName(Gender::Female), "晴岚");
+}
+
+TEST_F(HeroBuilderTest, OnlyTheFourKindsOfGearHaveNames) {
+    for (EquipmentType kind : kEnumValues<EquipmentType>) EXPECT_FALSE(EquipmentNames::Build(kind).empty());
+    EXPECT_EQ(EquipmentNames::Build(static_cast<EquipmentType>(kEnumCount<EquipmentType>)), "");
+}
+
+TEST_F(HeroBuilderTest, ALookTakesOnlyThePartsOfItsGenderAndMostlyWhiteClothes) {
+    for (Gender gender : {Gender::Male, Gender::Female}) {
+        std::set<std::string> faces, hairs, clothes;
+        int white = 0;
+        for (int i = 0; i < kRolls; ++i) {
+            const Avatar look = AvatarBuilder::GetAvatar(gender, "云逸");
+            faces.insert(look.face);
+            hairs.insert(look.hair);
+            clothes.insert(look.clothes);
+            white += look.clothesColor == "#FFF";
+            EXPECT_THAT(AvatarBuilder::skinColors, Contains(look.skinColor));
+            EXPECT_EQ(look.heroName, "云逸");
+        }
+        const AvatarBuilder::PartCounts counts = AvatarBuilder::GetPartCounts(gender);
+        EXPECT_EQ(faces.size(), static_cast<std::size_t>(counts.faces));
+        EXPECT_EQ(hairs.size(), static_cast<std::size_t>(counts.hairs));
+        EXPECT_EQ(clothes.size(), static_cast<std::size_t>(counts.clothes));
+        EXPECT_EQ(*faces.rbegin(), AvatarBuilder::FacePath(gender, counts.faces - 1));
+        EXPECT_EQ(*clothes.begin(), AvatarBuilder::ClothesName(gender, 0));
+        EXPECT_NEAR(white, 600, 60);
+    }
+    EXPECT_EQ(AvatarBuilder::FacePath(Gender::Female, 6), "Face/Female/6");
+    EXPECT_EQ(AvatarBuilder::ClothesName(Gender::Male, 9), "MaleClothes9");
 }
 
 TEST_F(HeroBuilderTest, TheStartingLeaderIsCompleteAndSuitsEveryElement) {

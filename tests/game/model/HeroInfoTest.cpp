@@ -152,6 +152,7 @@ TEST_F(HeroInfoTest, ElixirCapsOpenRealmByRealm) {
 
 TEST_F(HeroInfoTest, TextsShowTheStarOnlyAboveZero) {
     hero.name = "云逸";
+    EXPECT_EQ(hero.GetLevel(), "1级");
     EXPECT_EQ(hero.GetInfo(), "<color=green></color>");
     EXPECT_EQ(hero.GetHeroName(), "<color=#39BEFF>云逸</color>");
     hero.star = 2;

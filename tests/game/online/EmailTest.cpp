@@ -80,6 +80,14 @@ TEST_F(EmailTest, FetchedMailGoesFirstAndAnUnreadableOneCostsNoOther) {
     EXPECT_THAT(Summary(Mailbox().list[2]->extList), ElementsAre("Jade x100"));
 }
 
+TEST_F(EmailTest, AMailThatCannotBeReadAtAllCostsNoOther) {
+    const LogCapture log;
+    Mailbox().GetEmailList();
+    network.Answer("/email/list", 200, R"({"data":[{"title":5},"mail",{"title":"gift","ext":"[]"}]})");
+    Step();
+    EXPECT_THAT(Titles(), ElementsAre("gift"));
+}
+
 TEST_F(EmailTest, AViewHearsOnlyOfRealMailAndOnlyWhileItLives) {
     Object& view = engine.Root().AddChild("View");
     int redraws = 0;

@@ -61,6 +61,16 @@ TEST_F(LoginTest, EveryWayOfFailingLeavesTheButtonUsable) {
     }
 }
 
+TEST_F(LoginTest, ANewDeviceKeepsTheIdThatItSent) {
+    network.Serve("/user/login", 200, Envelope(UserInfo{.id = 5, .token = "fresh"}));
+    PressLogin();
+    const auto login = std::ranges::find_if(
+        network.requests, [](const auto& request) { return request.url.find("/user/login") != std::string::npos; });
+    const auto sent = FromJson<UserInfo>(Util::Decode(login->body).value());
+    ASSERT_FALSE(sent.deviceId.empty());
+    EXPECT_EQ(Util::GetUserInfo().deviceId, sent.deviceId);
+}
+
 TEST_F(LoginTest, AReturningDeviceSkipsThePlatformAndKeepsItsOwnId) {
     Util::SetStore(StoreKey::kUserInfo, UserInfo{.id = 5, .openId = "open", .deviceId = "THISDEVICE"},
                    StoreScope::Global);

@@ -1,3 +1,4 @@
+#include "engine/ui/ScreenSleep.h"
 #include "game/model/AppInfo.h"
 #include "game/model/Goods.h"
 #include "game/model/UserBattleArray.h"
@@ -37,6 +38,18 @@ TEST_F(GameManagerTest, OneManagerLivesFromTheFirstSceneUntilTheLogin) {
     EXPECT_FALSE(first);
     EXPECT_EQ(GameManager::gm, nullptr);
     EXPECT_EQ(network.WaitingCount(), 0);
+}
+
+TEST_F(GameManagerTest, TheScreenStaysLitOnlyWhileTheGameHasFocus) {
+    struct Screen final : ScreenSleep {
+        std::vector<bool> asked;
+        void KeepAwake(bool awake) override { asked.push_back(awake); }
+    };
+    auto& screen = engine.Install<ScreenSleep, Screen>();
+    Enter("Home");
+    screen.asked.clear();
+    Refocus();
+    EXPECT_EQ(screen.asked, (std::vector<bool>{false, true}));
 }
 
 TEST_F(GameManagerTest, HomeSendsOnWhoeverHasNoTokenOrNoLeader) {

@@ -15,6 +15,10 @@ namespace {
 class IconsTest : public ScreenFixture {
 protected:
     void Note(const InventoryItemDetail& detail) { icons.insert(detail.icon); }
+    void Note(const Book& book) {
+        icons.insert(book.icon);
+        icons.insert(book.cover);
+    }
 
     void NoteNamedIn(std::string_view table) {
         const std::string text = AssetFolder::ReadText(table, ".json").value();
@@ -45,7 +49,7 @@ TEST_F(IconsTest, EveryItemOfTheGameHasItsPicture) {
     NoteNamedIn("Data/SkillAssetData");
     NoteNamedIn("Data/RawMaterialData");
 
-    EXPECT_GT(icons.size(), 130u);
+    EXPECT_GT(icons.size(), 160u);  // the covers of the books count too
     for (const std::string& icon : icons) EXPECT_TRUE(engine.Service<Resources>().FindSprite(icon)) << icon;
 }
 

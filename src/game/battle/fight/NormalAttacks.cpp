@@ -63,15 +63,15 @@ NormalAttacks::FollowUps NormalAttacks::RollFollowUps(const BattleUnit& attacker
 }
 
 void NormalAttacks::ResolveAtOnce(BattleUnit& attacker, const UnitList& targets) {
-    // Rolled before the first blow, as in a watched battle.
+    // Each target's rolls come just before its blow, which may already change the next one's.
     UnitList struckTwice;
     UnitList avengers;
     for (BattleUnit* target : targets) {
         const FollowUps followUps = RollFollowUps(attacker, *target);
         if (followUps.combo) struckTwice.push_back(target);
         if (followUps.counter) avengers.push_back(target);
+        DoNormalAttack(attacker, *target);
     }
-    for (BattleUnit* target : targets) DoNormalAttack(attacker, *target);
     for (BattleUnit* target : struckTwice) DoNormalAttack(attacker, *target);
     for (BattleUnit* avenger : avengers) DoNormalAttack(*avenger, attacker);
 }

@@ -26,10 +26,12 @@ void SkillCast::HandleSkill() {
 
 void SkillCast::LoadSkill() {
     field_.Presenter().EndConjureAction(caster_, skill_);
+    // With nobody to strike there is no effect to wait for, but the skill is spent all the same, as when skipped.
+    if (targets_.empty()) return Finish();
     const int effects = asset_.oneByOneFlag ? static_cast<int>(targets_.size()) : 1;
     for (int i = 0; i < effects; ++i) {
         const UnitList struck = asset_.oneByOneFlag ? UnitList{targets_[i]} : targets_;
-        const float untilStrike = field_.Presenter().PlaceSkillEffect(caster_, skill_, struck, i);
+        const float untilStrike = field_.Presenter().PlaceSkillEffect(caster_, skill_, targets_, i);
         timeline_.After(untilStrike, [this, struck] { SkillHit(struck); });
     }
 }
@@ -47,15 +49,20 @@ void SkillCast::ReleaseSkillByType(BattleUnit& target) {
     if (skill_.type != SkillType::Attack) return Damage::Restore(field_, caster_, target, &skill_);
 
     Damage::Combat(field_, caster_, target, &skill_);
-    if (NormalAttacks::Counters(caster_, target)) avengers_.push_back(&target);
+    if (!NormalAttacks::Counters(caster_, target)) return;
+    // Watched, a target strikes back once its own hits have been shown; skipped, after the skill's states.
+    if (field_.IsSkipped()) {
+        avengers_.push_back(&target);
+    } else {
+        attacks_.StartCounterAttack(target, caster_, HitSeconds() + Pacing::kCounterAfterSkill);
+    }
 }
 
 void SkillCast::Finish() {
     TalentUtil::Exec(field_, caster_, TalentEmitType::SkillAttack);
     skill_.times = skill_.cooldown + 1;
     for (const auto& state : skill_.states) States::Spread(field_, *state, caster_);
-    for (BattleUnit* avenger : avengers_)
-        attacks_.StartCounterAttack(*avenger, caster_, HitSeconds() + Pacing::kCounterAfterSkill);
+    for (BattleUnit* avenger : avengers_) attacks_.StartCounterAttack(*avenger, caster_, 0);
     timeline_.ExecAction(HitSeconds() + Pacing::kBetweenTurns);
 }
 

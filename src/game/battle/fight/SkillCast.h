@@ -32,7 +32,7 @@ private:
     const SkillAsset& asset_;
     const UnitList targets_;
     std::size_t targetsLeft_;
-    UnitList avengers_;
+    UnitList avengers_;  // who strike back once the skill is over, in a skipped battle
 };
 
 }  // namespace kelmora

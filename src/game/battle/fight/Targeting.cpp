@@ -89,10 +89,10 @@ UnitList GetSkillTargets(const Battlefield& field, BattleUnit& caster, const Ski
 }
 
 UnitList GetNormalAttackTargets(const Battlefield& field, BattleUnit& attacker) {
+    // Rolled also without a talent, where the blow still lands on the one in front: the rolls stay in step.
+    const bool confused = attacker.HasState(StateType::Confusion) && Util::IsHit(kConfusionChance);
     const auto* talent = attacker.heroInfo->GetTalent<NormalAttackTalent>();
     if (!talent) return GetDefaultHero(field, attacker);
-
-    const bool confused = attacker.HasState(StateType::Confusion) && Util::IsHit(kConfusionChance);
     return GetTargetsOn(confused ? attacker.side : AimedSide(attacker, talent->scope), field, attacker, talent->scope);
 }
 

@@ -47,8 +47,10 @@ void Wave::TakeTurn(BattleUnit& unit) {
 }
 
 void Wave::NextRound() {
-    for (BattleUnit* unit : field.AllHero()) {
-        States::ExecStateLast(field, *unit);
+    // Every tick comes first: one may set off a talent that gives a state to a unit whose round is counted already.
+    const UnitList units = field.AllHero();
+    for (BattleUnit* unit : units) States::ExecStateLast(field, *unit);
+    for (BattleUnit* unit : units) {
         States::ResetCooldown(*unit);
         field.Presenter().ShowUnit(*unit);
     }

@@ -14,8 +14,10 @@ std::string IntegralText(int change) {
 }
 
 void ShowDamageStat(const Battle& battle, bool won) {
+    // A damaged save may have lost its leader, whose name heads the player's side.
+    const auto leader = Player::Current().myHero.Leader();
     OpenPopup<DamageStat>().teams = {
-        {Player::Current().myHero.Leader()->name, won, battle.Statistics(BattleSide::Left)},
+        {leader ? leader->name : std::string(), won, battle.Statistics(BattleSide::Left)},
         {battle.GetEnemyTeamName(), !won, battle.Statistics(BattleSide::Right)},
     };
 }

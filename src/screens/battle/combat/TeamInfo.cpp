@@ -15,8 +15,9 @@ void ShowSide(Widget side, std::string teamName, const Avatar& avatar) {
 }  // namespace
 
 void UpdateTeamInfo(Widget parent, const Battle& battle) {
+    // A damaged save may have lost its leader: the side then goes without a name and with the plain look.
     const auto leader = Player::Current().myHero.Leader();
-    ShowSide(parent["Left"], leader->name, leader->avatar);
+    ShowSide(parent["Left"], leader ? leader->name : std::string(), leader ? leader->avatar : Avatar());
     ShowSide(parent["Right"], battle.GetEnemyTeamName(), battle.GetEnemyAvatar());
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "screens/economy/fortune/Discovery.h"
 #include "screens/economy/gathering/GatheringWorker.h"
 #include "screens/economy/gathering/LiveSkillLevel.h"
 #include "screens/economy/gathering/ResourceArea.h"
@@ -42,6 +43,7 @@ void AddSite(Node area, const Site& place) {
 void ResourceArea::Build(Node root) {
     const Node canvas = root.SceneCanvas("ResourceArea/Backdrop");
     const Node area = canvas.Group("ResourceArea").Fill().With<ResourceArea>();
+    Discovery::AddTo(area);
     AddCloud(area, {168, 112}, 0.6f);
     AddCloud(area, {368, 186}, -0.55f);
     AddCrane(area, {288, 150}, -0.45f);

@@ -139,7 +139,7 @@ void HallSystem::SetAttrVal(Widget row, const AttrMember& art, int index) const 
     row["Icon"].SetSprite(fmt::format("Icons/Skill/{}", index));
     row["Val"].SetText(fmt::format("{}+{}", art.label, BonusText(art, bonus)));
     row["Level"].SetText(fmt::format("{}级", level));
-    row["Btn"].SetText(full ? "已满级" : "升级");
+    row["Btn"].SetEnabled(!full).SetText(full ? "已满级" : "升级");
     row["Btn/Consume"].SetText(full ? "" : fmt::format("消耗贡献{}", SectHall::ArtCost(level)));
 }
 

@@ -75,10 +75,10 @@ void BuildAwardPopup(Node root) {
     panel.As<Image>().SetTakesHits(false);
     panel.TitlePlaque("Title", {}).With<IgnoreLayout>().Pin(Gravity::kTop, {0, -17}).Hidden();
     panel.Group("List").ScrollingGrid("Wrapper", Theme::kSlotSize);
-    panel.Label("Hint", "点击空白处关闭", Theme::kHint.Centered())
+    panel.Label("Hint", "点击空白处关闭", Theme::kCaption)
         .With<IgnoreLayout>()
         .Pin(Gravity::kBottom, {0, 30})
-        .Animated(Motion::Twinkle(0.4f, 2));
+        .Animated(Motion::Twinkle(0.6f, 2));
 }
 
 void BuildHelp(Node root) {

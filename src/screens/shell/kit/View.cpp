@@ -25,6 +25,11 @@ void LinkToScene(Widget button, std::string name) {
     button.OnClick([name = std::move(name)] { LoadScene(name); });
 }
 
+void LinkToPopup(Widget button, std::string templateName) {
+    if (!Engine::Current().HasTemplate(templateName)) return;
+    button.OnClick([name = std::move(templateName)] { OpenPopup(name); });
+}
+
 void ShowToast(std::string_view text) {
     OpenPopup<Msg>().content = text;
 }

@@ -38,6 +38,8 @@ T& OpenPopup() {
 void LoadScene(std::string_view name);
 // Makes a press of `button` load that scene.
 void LinkToScene(Widget button, std::string name);
+// Makes a press of `button` open that popup. A popup that is not in the game yet is not offered.
+void LinkToPopup(Widget button, std::string templateName);
 
 // For a failed call that came back without a message of its own.
 inline constexpr std::string_view kNoAnswerText = "无法连接服务器，请稍后再试";

@@ -33,7 +33,8 @@ void DescTip::OfferAction() {
     if (detail.IsExactly<EnergyElixir>()) {
         BuildBtn("Btn", "使用", [this] { Drink(); });
     } else if (detail.IsExactly<Equipment>()) {
-        BuildBtn("EnhancementBtn", "强化", [this] { Improve("EnhancementPopup"); });
+        // The quests' tutorial points at it by this name.
+        BuildBtn("SubmitEnhancement", "强化", [this] { Improve("EnhancementPopup"); });
     } else if (detail.IsExactly<Skill>()) {
         BuildBtn("EnhancementBtn", "强化", [this] { Improve("BookUpgradePopup"); });
     } else if (detail.IsExactly<SkillExpBook>()) {

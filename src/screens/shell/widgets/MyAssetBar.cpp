@@ -45,8 +45,8 @@ Node MyAssetBar::AddTo(Node canvas) {
 }
 
 void MyAssetBar::Start() {
-    Child("AvatarBtn").OnClick([] { OpenPopup("SettingPopup"); });
-    Child("FairyStone").OnClick([] { OpenPopup("MoneyTreePopup"); });
+    LinkToPopup(Child("AvatarBtn"), "SettingPopup");
+    LinkToPopup(Child("FairyStone"), "MoneyTreePopup");
     Child("Energy").OnClick([] {
         if (Report(EnergyElixirs::DrinkAny(Player::Current()))) GameManager::gm->RedrawBadge(RedPointType::Energy);
     });
