@@ -1,9 +1,11 @@
 #include "drive/Finger.h"
 
 #include "drive/DriveError.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Ui.h"
+#include "screens/shell/Guide.h"
 
 namespace kelmora {
 namespace {
@@ -35,7 +37,16 @@ bool IsWithinReach(const Object& object) {
 
     // A label takes no hits: the press lands on the picture beside it, and still clicks the same button.
     const auto* const handler = object.GetComponentInParent<ClickHandler>();
-    return handler && handler == hit->GetComponentInParent<ClickHandler>();
+    if (handler && handler == hit->GetComponentInParent<ClickHandler>()) return true;
+
+    // The tutorial's mask hands a press on to the first button under it, as it does for the player.
+    if (const auto* const mask = hit->GetComponentInParent<Guide>()) {
+        for (const Object* const under : Ui::Current().RayCast(center)) {
+            if (under == &mask->GetObject() || !under->GetComponent<Button>()) continue;
+            return under->IsWithin(object) || object.IsWithin(*under);
+        }
+    }
+    return false;
 }
 
 Vec2 Reach(const Target& target) {

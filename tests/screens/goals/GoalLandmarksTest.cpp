@@ -1,7 +1,5 @@
 // The badges and the quests' tutorial find their buttons by name, and stay silent when a name is missing. These tests
 // walk every badge's track and every quest's tutorial through the real scenes.
-#include <map>
-
 #include "game/goals/QuestChain.h"
 #include "game/model/Elixir.h"
 #include "game/model/EquipmentBuilder.h"
@@ -13,17 +11,6 @@
 
 namespace kelmora {
 namespace {
-
-// The first step of each quest's tutorial that has nothing to point at, only because the screen that holds it is not
-// in the game yet. Once it is, its line here makes the test fail, and goes.
-const std::map<QuestType, std::string_view> kStepsNotYetBuilt = {
-    {QuestType::Recruit10, "BatchRecruit"},  // the recruiting hall
-    {QuestType::Library10, "BatchRealize"},  // the library
-    {QuestType::Library, "AttrBtn"},         // the library
-    {QuestType::MoneyTree20, "MoneyBtn"},    // the money tree
-    {QuestType::MoneyTree, "MoneyBtn"},      // the money tree
-    {QuestType::Travel1, "AddHero"},         // travel
-};
 
 class GoalLandmarksTest : public ScreenFixture {
 protected:
@@ -82,14 +69,7 @@ TEST_F(GoalLandmarksTest, EveryQuestsTutorialFindsItsWay) {
         for (; walked != pointedAt.end() && expected != names.end(); ++walked, ++expected) {
             if (*walked != *expected) break;
         }
-        const auto absent = kStepsNotYetBuilt.find(type);
-        engine.TakeFaults();  // a door to a screen that is not in the game yet
-        if (absent == kStepsNotYetBuilt.end()) {
-            EXPECT_EQ(expected, names.end()) << EnumName(type) << " finds no " << *expected;
-        } else {
-            EXPECT_TRUE(expected != names.end() && *expected == absent->second)
-                << EnumName(type) << ": " << absent->second << " is in the game now";
-        }
+        EXPECT_EQ(expected, names.end()) << EnumName(type) << " finds no " << *expected;
     }
 }
 
