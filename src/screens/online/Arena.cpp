@@ -100,6 +100,7 @@ void Arena::Refresh() {
 
 void Arena::UpdateView() {
     ShowRows(Child("UserWrapper"), currentList_, [this](Widget row, const TeamPtr& team) { DrawOpponent(row, team); });
+    Child("Opponents")["Empty"].Show(currentList_.empty());
     Child("AddTimesBtn").SetText(ArenaSeason::AdTimesText());
     Child("SpuTimes").SetText(ArenaSeason::TimesLeftText());
 }

@@ -6,6 +6,7 @@ namespace {
 
 constexpr float kWidth = 405;
 constexpr Vec2 kMilestoneSize{44, 58};
+constexpr Color kLostGrey = Color::Hex(0x5A6872);
 
 struct Place {
     Vec2 center;
@@ -71,6 +72,7 @@ void AddOpponents(Node main) {
     row.Label("Integral", {}, Theme::kSmall.In(Theme::kPaleGold)).At(64, 32, 90, 20);
     row.Label("Power", {}, Theme::kHint).At(150, 32, 110, 20);
     row.SmallButton("Btn", "挑战", Theme::kGoldButton).Pin(Gravity::kRight, {-10, 0});
+    panel.EmptyMark("暂无对手，请稍后再来").Pin(Gravity::kCenter, {0, 8});
 }
 
 void AddFooter(Node main) {
@@ -105,7 +107,8 @@ void AddRecordPopup(Node main) {
     const Node well = panel.Well("List").Fill({17, 34, 17, 22});
     const Node row = well.ScrollingColumn("RecordWrapper").Plate("Row", 66);
     row.Seal("Win", "胜").Pin(Gravity::kLeft, {10, 0});
-    row.Picture("Lose", "UI/seal").Tinted(Theme::kMist).Pin(Gravity::kLeft, {10, 0}).Label("Text", "负").Fill();
+    const Node lose = row.Patch("Lose", kLostGrey).Sized(26, 26).Pin(Gravity::kLeft, {12, 0});
+    lose.Label("Text", "负", Theme::kBody.Centered()).Fill();
     row.Paragraph("Desc", {}, Theme::kSmall).At(50, 8, 280, 36);
     row.Label("Date", {}, Theme::kHint.Sized(11)).At(50, 44, 280, 16);
     well.EmptyMark("暂无战报").Pin(Gravity::kCenter);
