@@ -58,10 +58,12 @@ std::string ArenaSeason::GetSeasonTime() const {
 }
 
 int ArenaSeason::GetTotalTimes() const {
+    if (!HasSeason()) return 0;  // reading another period's count would start it afresh
     return RefreshData::Get(kTotalTimesKey, kMaxTotalTimes, GetSeasonTime()).currentTimes;
 }
 
 void ArenaSeason::SetTotalTimes(int times) const {
+    if (!HasSeason()) return;
     RefreshData total = RefreshData::Get(kTotalTimesKey, kMaxTotalTimes, GetSeasonTime());
     total.currentTimes = times;
     total.Store();
@@ -72,21 +74,21 @@ std::string ArenaSeason::EndTimeText(const UserBattleArray& mine, std::int64_t n
 }
 
 std::vector<TimesAward> ArenaSeason::GetTimesAwards() const {
-    auto awards = Util::GetStoreOr<std::vector<TimesAward>>(AwardsKey());
+    auto awards = HasSeason() ? Util::GetStoreOr<std::vector<TimesAward>>(AwardsKey()) : std::vector<TimesAward>();
     if (!awards.empty()) return awards;
     for (const Milestone& milestone : kTimesAwardJadeNums) {
         TimesAward& award = awards.emplace_back();
         award.times = milestone.times;
         award.jadeNum = milestone.jadeNum;
     }
-    Util::SetStore(AwardsKey(), awards);
+    if (HasSeason()) Util::SetStore(AwardsKey(), awards);
     return awards;
 }
 
 Outcome<ItemList> ArenaSeason::ReceiveTimesAwards(const TimesAward& award) const {
     std::vector<TimesAward> awards = GetTimesAwards();
     const auto stored = std::ranges::find(awards, award.id, &TimesAward::id);
-    if (stored == awards.end() || !CanReceive(*stored, GetTotalTimes())) return Refusal{};
+    if (!HasSeason() || stored == awards.end() || !CanReceive(*stored, GetTotalTimes())) return Refusal{};
     stored->receiveFlag = true;
     Util::SetStore(AwardsKey(), awards);
     const ItemList jade = {BuildItem(Jade(), stored->jadeNum)};

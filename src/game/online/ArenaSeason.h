@@ -56,6 +56,8 @@ public:
 
     // --- The season ---
 
+    // Until the server's ranking has come, the player's record names no season, and nothing of one is read or stored.
+    bool HasSeason() const { return mine_.endTime.IsSet(); }
     // The season's end as "yyyyMMdd", on the device's clock.
     std::string GetSeasonTime() const;
     int GetTotalTimes() const;

@@ -114,6 +114,15 @@ TEST_F(ArenaSeasonTest, AReachedMilestonePaysItsJadeOncePerSeason) {
     EXPECT_FALSE(Season().GetTimesAwards()[0].receiveFlag);
 }
 
+TEST_F(ArenaSeasonTest, ARecordWithoutASeasonLeavesTheSeasonsCountAlone) {
+    Season().SetTotalTimes(3);
+    const UserBattleArray beforeTheRanking;
+    const ArenaSeason unknown(*player, beforeTheRanking);
+    EXPECT_EQ(unknown.GetTotalTimes(), 0);
+    EXPECT_FALSE(unknown.ReceiveTimesAwards(unknown.GetTimesAwards()[0]));
+    EXPECT_EQ(Season().GetTotalTimes(), 3);
+}
+
 TEST_F(ArenaSeasonTest, TheSeasonSaysWhenItEnds) {
     for (auto [left, text] : {std::pair<std::int64_t, const char*>{90'000, "1天"},
                               {86'399, "23小时"},
