@@ -20,6 +20,7 @@
 #include "game/model/Goods.h"
 #include "game/model/LiveSkill.h"
 #include "game/online/Email.h"
+#include "game/online/Mailbox.h"
 
 namespace kelmora {
 namespace {
@@ -45,9 +46,7 @@ bool IsMakeable(const Player& player, const BaseFormula& formula) {
 
 bool IsAnyMailOpen(const Player& player) {
     const Email* const mailbox = player.FindSystem<Email>();
-    return mailbox && std::ranges::any_of(mailbox->list, [](const auto& mail) {
-               return mail->extList.empty() ? !mail->readFlag : !mail->receiveFlag;
-           });
+    return mailbox && std::ranges::any_of(mailbox->list, [](const auto& mail) { return Mailbox::IsOpen(*mail); });
 }
 
 bool IsTravelWaiting(Player& player) {

@@ -48,10 +48,6 @@ std::string Mailbox::ExpireText(const EmailItem& mail, std::int64_t now) {
     return CountdownText(mail.createTime.unixSeconds + Email::kKeepSeconds - now) + "后过期";
 }
 
-bool Mailbox::HasOpenMail() const {
-    return std::ranges::any_of(email_.list, [](const auto& mail) { return IsOpen(*mail); });
-}
-
 Outcome<void> Mailbox::Valid(const ItemList& items) const {
     const MyInventory& bag = player_.myInventory;
     const int equipment = CountOf(items, IsEquipment);

@@ -24,7 +24,6 @@ public:
     // "3天后过期", from now in Unix seconds.
     static std::string ExpireText(const EmailItem& mail, std::int64_t now);
 
-    bool HasOpenMail() const;
     int Count() const { return static_cast<int>(email_.list.size()); }
 
     // Marks it read. The mark is saved with the next change of the mailbox.

@@ -75,15 +75,15 @@ TEST_F(MailboxTest, DeletingTheFinishedKeepsWhatIsStillOpen) {
     Box().Open(*Deliver("read letter"));
     Deliver("new letter");
     Box().Open(*Deliver("read, unclaimed", {BuildItem(Jade(), 1)}));
-    EXPECT_TRUE(Box().HasOpenMail());
 
     Box().DeleteFinished();
     Relaunch();
     EXPECT_THAT(Titles(), ElementsAre("read, unclaimed", "new letter"));
 
     Box().Delete(Mail().list[0]);
+    EXPECT_TRUE(Mailbox::IsOpen(*Mail().list[0]));
     Box().Open(*Mail().list[0]);
-    EXPECT_FALSE(Box().HasOpenMail());
+    EXPECT_FALSE(Mailbox::IsOpen(*Mail().list[0]));
 }
 
 TEST_F(MailboxTest, AMailSaysWhenItExpires) {
