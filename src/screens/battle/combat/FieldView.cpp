@@ -152,8 +152,6 @@ float FieldView::PlaceSkillEffect(const BattleUnit& caster, const Skill& skill, 
     const SkillAsset& asset = SkillAssetUtil::Get(skill.assetId);
     const auto sprays = EffectCatalogue::OfSkill(asset.assetTemplatePath);
     if (sprays.empty()) return 0;
-    // A skill of another player's team may find fewer targets than it strikes one by one.
-    if (asset.oneByOneFlag && (targetIndex < 0 || targetIndex >= std::ssize(targets))) return 0;
 
     std::vector<Vec2> places;
     for (const BattleUnit* target : asset.oneByOneFlag ? std::span(targets).subspan(targetIndex, 1) : targets) {
