@@ -25,6 +25,7 @@ ChatSystem& Chat() {
 
 void ChatPopup::Start() {
     SetUpdating(true);
+    RemoveAllObj(Child("Wrapper"));
     Child("SendBtn").OnClick([this] { HandleSendMsg(); });
 }
 

@@ -18,9 +18,14 @@ constexpr int kMedals = static_cast<int>(kMedalColors.size());
 }  // namespace
 
 void RankPopup::Start() {
+    RemoveAllObj(Child("UserWrapper"));
     Child("MyRank").SetText("我的排名：加载中");
-    HttpUtil::Get<std::vector<TeamPtr>>(*this, "/userBattleArray/listTopByPower",
-                                        [this](std::vector<TeamPtr> ranking) { Init(ranking); });
+    HttpUtil::Get<std::vector<TeamPtr>>(
+        *this, "/userBattleArray/listTopByPower", [this](std::vector<TeamPtr> ranking) { Init(ranking); },
+        [this](const HttpFailure&) {
+            Child("MyRank").SetText("我的排名：-");
+            Child("Empty").Show();
+        });
 }
 
 void RankPopup::Init(const std::vector<TeamPtr>& ranking) {

@@ -10,7 +10,6 @@
 #include "screens/online/TeamRows.h"
 #include "screens/shell/GameManager.h"
 #include "screens/shell/avatar/AvatarController.h"
-#include "screens/shell/theme/Theme.h"
 
 namespace kelmora {
 
@@ -38,7 +37,9 @@ void UserDetailPopup::DrawSlot(Widget slot, const std::shared_ptr<HeroInfo>& her
     member["Element"].SetSprite(fmt::format("UI/element_base_{}", EnumName(element)));
     member["FiveElement"].SetText(Util::Colored(EnumUtil::GetName(element), Util::GetFiveElementColor(element)));
     member["HeroType"].SetSprite(fmt::format("Icons/Panel/{}", EnumName(hero->type)));
-    member["HeroName"].SetText(RichText::Escape(hero->name)).SetTextColor(Theme::QualityColor(hero->quality));
+    const auto shown = ShallowCopy(*hero);
+    shown->name = RichText::Escape(hero->name);  // another player's names show as typed
+    member["HeroName"].SetText(shown->GetHeroName());
     member["Tap"].OnClick([team = userBattleArray_, hero] {
         auto& detail = OpenPopup<HeroDetailPopup>();
         detail.heroInfo = hero;

@@ -9,7 +9,7 @@ namespace {
 constexpr Vec2 kPanelSize{386, 520};
 constexpr Vec2 kSlotSize{92, 112};
 // The front row stands on the right.
-constexpr std::array<Vec2, kTeamSize> kPositionList = {{{270, 118}, {270, 236}, {120, 100}, {44, 176}, {120, 254}}};
+constexpr std::array<Vec2, kTeamSize> kPositionList = {{{282, 118}, {282, 236}, {140, 100}, {62, 176}, {140, 254}}};
 
 void AddSlot(Node position, int index) {
     const Node slot = position.Group(std::to_string(index + 1)).Sized(kSlotSize);
@@ -38,8 +38,8 @@ void UserDetailPopup::Build(Node root) {
     const Node backdrop =
         field.Picture("Backdrop", "Formation/Backdrop").Fill(2).Tinted(Theme::kIvory.WithAlpha(0.55f));
     backdrop.As<Image>().fit = ImageFit::Cover;
-    field.Seal("BackRow", "后排").Pin(Gravity::kBottomLeft, {10, -10});
-    field.Seal("FrontRow", "前排").Pin(Gravity::kBottomRight, {-10, -10});
+    field.Seal("BackRow", "后排").Pin(Gravity::kTopLeft, {10, 10});
+    field.Seal("FrontRow", "前排").Pin(Gravity::kTopRight, {-10, 10});
     const Node position = field.Group("Position").Fill();
     for (int index = 0; index < kTeamSize; ++index) AddSlot(position, index);
 
