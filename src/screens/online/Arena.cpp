@@ -154,8 +154,8 @@ void Arena::Init() {
     Child("TotalTimes").SetText(fmt::format("本赛季挑战次数：{}", Season().GetTotalTimes()));
     UpdateEndTime();
     UpdateTimesAward();
-    StopAllRoutines();
-    StartRoutine(TickEndTime());
+    tick_.Stop();
+    tick_ = StartRoutine(TickEndTime());
 }
 
 void Arena::UpdateEndTime() {

@@ -49,6 +49,7 @@ private:
     std::vector<RecordItem> recordList_;
     TeamDetail detail_;
     bool recordLoading_ = false;
+    RoutineHandle tick_;
 };
 
 }  // namespace kelmora

@@ -111,5 +111,19 @@ TEST_F(TeamViewsTest, TheArenaSpendsATryOnlyOnABattleThatBegins) {
     EXPECT_EQ(GameManager::gm->myBattleArray->integral, 1100);
 }
 
+TEST_F(TeamViewsTest, TheArenasRecordsComeEvenWhenAskedForBeforeItsRanking) {
+    Enter("Arena");
+    Click("RecordBtn");
+    network.Answer("listTopByIntegral", 200, Envelope(std::vector{Team(kUserId, "玄枢子")}));
+    Step(2);
+    RecordItem won;
+    won.sourceUserId = kUserId;
+    won.targetNickName = "<b>乙</b>";
+    won.sourceChangeIntegral = 12;
+    network.Answer("/userBattleArray/record", 200, Envelope(std::vector{won}));
+    Step(2);
+    EXPECT_THAT(Texts(), Contains("你战胜了<b>乙</b>，积分+12"));
+}
+
 }  // namespace
 }  // namespace kelmora
