@@ -1,4 +1,5 @@
 #include "game/model/Elixir.h"
+#include "game/model/Equipment.h"
 #include "screens/shell/Guide.h"
 #include "screens/shell/GuideHandler.h"
 #include "support/screens/ScreenFixture.h"
@@ -80,6 +81,18 @@ TEST_F(GuideTest, APressBesideTheTargetStillWorksButEndsTheChain) {
     Wait(GuideHandler::kStepSeconds);
     EXPECT_THAT(Handler().TargetNames(), IsEmpty());
     EXPECT_EQ(engine.SceneName(), "Home");
+}
+
+TEST_F(GuideTest, TheMaskLiesOverTheItemTooltipThatItPointsInto) {
+    Player::Current().myInventory.Add(Equipment());
+    Handler().Mask({"Home", "InventoryBtn", "InventoryItem", "SubmitEnhancement"});
+    Press();
+    Press();
+    ASSERT_EQ(Pointed(), "SubmitEnhancement");
+    Press();
+    EXPECT_TRUE(Find("EnhancementPopup").IsShown());
+    EXPECT_EQ(engine.FindActive(Guide::kTemplate), nullptr) << "the press was the mask's, which it ended";
+    EXPECT_THAT(Handler().TargetNames(), IsEmpty());
 }
 
 TEST_F(GuideTest, ANameThatFindsNothingShowsNoMaskAndHoldsTheRestBack) {

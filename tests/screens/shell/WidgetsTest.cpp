@@ -18,6 +18,9 @@ protected:
     WidgetsTest() {
         CreatePlayer();
         Enter("Home");
+        // The home view points at the first quest, which is done; a press on the open sky sets that aside, so that
+        // the tutorial's mask lies over no slot of these tests.
+        Tap({150, 118});
     }
 
     InventoryItemSlot& AddSlot(ItemPtr item) {
