@@ -10,6 +10,9 @@ namespace kelmora {
 namespace {
 
 Pixel Premultiplied(Pixel pixel) {
+    // Most pixels of a picture are opaque or clear, and stay as they are.
+    if (pixel.a == 255) return pixel;
+    if (pixel.a == 0) return {};
     const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
     return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
 }
