@@ -103,7 +103,9 @@ def rows(f):
     yield "slowest scene change", "100 ms", lambda: slowest_scene(f.ms)
     yield "slowest first visit of a scene, nothing cached", "100 ms", lambda: slowest_scene(
         lambda name: f.runs[name]["first_ms"])
-    yield "peak memory of the program", "200 MB", lambda: window("peakMegabytes", 200, "MB")
+    yield "peak memory of the program", "200 MB", lambda: (
+        f.window["peakMegabytes"], 200,
+        f"{f.window['peakMegabytes']:g} MB, {f.window['softwareGlMegabytes']:g} of it the software GL's code")
     yield "the program minimised, share of a core", "under 2 %", lambda: window("minimisedCorePercent", 2, "%")
     yield "the program in the home view, share of a core", "-", lambda: window(
         "homeCorePercent", float("inf"), "%")
