@@ -11,6 +11,13 @@ FRAME_MS = 1000 / 60
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
 
+def duration(ms):
+    for unit, scale in (("ms", 1), ("µs", 1e3), ("ns", 1e6)):
+        if ms * scale >= 1:
+            break
+    return f"{ms * scale:.3g} {unit}"
+
+
 def load(folder):
     runs, errors = {}, {}
     for file in sorted(folder.glob("bench_*.json")):
@@ -56,7 +63,7 @@ class Figures:
 def rows(f):
     def ratio(small, large):
         a, b = f.ms(small), f.ms(large)
-        return b / a, 2, f"{b:.4g} ms against {a:.4g} ms: {b / a:.2f}×"
+        return b / a, 2, f"{duration(b)} against {duration(a)}: {b / a:.2f}×"
 
     def within(name, bound):
         return f.ms(name), bound, f"{f.ms(name):.2f} ms"
