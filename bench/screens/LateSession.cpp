@@ -34,6 +34,11 @@ void LateSession::RunFrames(int count) {
     }
 }
 
+void LateSession::RunFrame(Renderer& renderer) {
+    engine_.Tick(1.0 / 60);
+    Ui::Current().Draw(renderer);
+}
+
 void LateSession::Enter(std::string_view scene) {
     engine_.LoadScene(scene);
     RunFrames(2);

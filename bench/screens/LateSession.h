@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Renderer.h"
 #include "support/engine/IdleDevice.h"
 #include "support/engine/TemporaryFolder.h"
 
@@ -15,6 +16,8 @@ public:
     LateSession();
 
     void RunFrames(int count = 1);
+    // One frame drawn into `renderer` rather than painted.
+    void RunFrame(Renderer& renderer);
     // Loads the scene and runs the frames in which its views start and are first drawn.
     void Enter(std::string_view scene);
 

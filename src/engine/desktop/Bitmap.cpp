@@ -10,6 +10,9 @@ namespace kelmora {
 namespace {
 
 Pixel Premultiplied(Pixel pixel) {
+    // Most pixels of a picture are opaque or clear, and stay as they are.
+    if (pixel.a == 255) return pixel;
+    if (pixel.a == 0) return {};
     const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
     return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
 }
@@ -32,14 +35,23 @@ Bitmap::Bitmap(PixelSize size, Pixel fill)
     : size_(size), pixels_(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), fill) {}
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
-    const SdlPtr<SDL_Surface> loaded(IMG_Load(file.c_str()));
+    SdlPtr<SDL_Surface> loaded(IMG_Load(file.c_str()));
     if (!loaded) return std::nullopt;
-    const SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return std::nullopt;
+    // A palette or a colour key needs the conversion of a whole surface; the others go straight into the bitmap.
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) || SDL_HasColorKey(loaded.get())) {
+        loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!loaded) return std::nullopt;
+    }
 
-    Bitmap bitmap({rgba->w, rgba->h});
-    const auto* const pixels = static_cast<const Pixel*>(rgba->pixels);
-    std::transform(pixels, pixels + bitmap.pixels_.size(), bitmap.pixels_.begin(), Premultiplied);
+    Bitmap bitmap({loaded->w, loaded->h});
+    if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels_.data(), bitmap.BytesPerRow()) != 0) {
+        return std::nullopt;
+    }
+    // Without alpha, such as a backdrop's, there is nothing to premultiply.
+    if (SDL_ISPIXELFORMAT_ALPHA(loaded->format->format)) {
+        std::ranges::transform(bitmap.pixels_, bitmap.pixels_.begin(), Premultiplied);
+    }
     return bitmap;
 }
 

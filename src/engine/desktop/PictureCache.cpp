@@ -15,20 +15,39 @@ constexpr float kMostTexelsPerPixel = 2.01F;
 constexpr int kLargePixelCount = 512 * 512;
 constexpr std::uint64_t kFramesKeptUnused = 3600;  // A minute.
 
+// The less squeezed direction decides, so that a squashed sprite stays sharp along the other.
+std::size_t LevelFor(PixelSize size, Vec2 drawnSize) {
+    float texelsPerPixel =
+        std::min(static_cast<float>(size.width) / drawnSize.x, static_cast<float>(size.height) / drawnSize.y);
+    std::size_t level = 0;
+    for (; texelsPerPixel > kMostTexelsPerPixel && level + 1 < kLevelCount; ++level) texelsPerPixel /= 2;
+    return level;
+}
+
 }  // namespace
 
 const Texture* PictureCache::Find(const Sprite& sprite, Vec2 drawnSize) {
     const auto [entry, isNew] = pictures_.try_emplace(&sprite);
     Picture& picture = entry->second;
-    if (isNew) picture = Load(sprite);
     picture.lastDrawn = frame_;
+    if (isNew) {
+        std::optional<Bitmap> bitmap = Read(sprite);
+        if (!bitmap) return nullptr;
+        picture.size = bitmap->Size();
+        AddLevels(picture, LevelFor(picture.size, drawnSize), *std::move(bitmap));
+    }
     if (picture.levels.empty()) return nullptr;
 
-    // The less squeezed direction decides, so that a squashed sprite stays sharp along the other.
-    float texelsPerPixel = std::min(static_cast<float>(picture.size.width) / drawnSize.x,
-                                    static_cast<float>(picture.size.height) / drawnSize.y);
-    std::size_t level = 0;
-    for (; texelsPerPixel > kMostTexelsPerPixel && level + 1 < picture.levels.size(); ++level) texelsPerPixel /= 2;
+    std::size_t level = LevelFor(picture.size, drawnSize);
+    if (level >= picture.levels.size()) {
+        std::optional<Bitmap> bitmap = Bitmap::Load(resources_.FileOf(sprite));
+        // Should the file have changed since, the smallest size there is will do.
+        if (bitmap && bitmap->Size() == picture.size) {
+            AddLevels(picture, level, *std::move(bitmap));
+        } else {
+            level = picture.levels.size() - 1;
+        }
+    }
     return picture.levels[level].get();
 }
 
@@ -41,20 +60,17 @@ void PictureCache::EndFrame() {
     });
 }
 
-PictureCache::Picture PictureCache::Load(const Sprite& sprite) {
+std::optional<Bitmap> PictureCache::Read(const Sprite& sprite) const {
     std::optional<Bitmap> bitmap = Bitmap::Load(resources_.FileOf(sprite));
-    if (!bitmap) {
-        ReportFault(fmt::format("unreadable sprite \"{}\"", sprite.path));
-        return {};
-    }
+    if (!bitmap) ReportFault(fmt::format("unreadable sprite \"{}\"", sprite.path));
+    return bitmap;
+}
 
-    Picture picture{bitmap->Size()};
-    picture.levels.push_back(device_.CreateTexture(*bitmap));
-    while (picture.levels.size() < kLevelCount) {
-        bitmap = bitmap->Halved();
-        picture.levels.push_back(device_.CreateTexture(*bitmap));
+void PictureCache::AddLevels(Picture& picture, std::size_t level, Bitmap bitmap) {
+    for (std::size_t made = 0; made <= level; ++made) {
+        if (made > 0) bitmap = bitmap.Halved();
+        if (made == picture.levels.size()) picture.levels.push_back(device_.CreateTexture(bitmap));
     }
-    return picture;
 }
 
 }  // namespace kelmora

@@ -1,5 +1,7 @@
 // The textures of the sprites on screen. A picture is read when first drawn and kept at several sizes, because
-// bilinear filtering alone makes one that is drawn much smaller than its file shimmer.
+// bilinear filtering alone makes one that is drawn much smaller than its file shimmer. It gets the sizes down to the
+// one it is drawn at; should it later be drawn smaller still, the file is read again for the rest. Most pictures are
+// drawn at one size, and so keep no more than they use.
 #pragma once
 
 #include <unordered_map>
@@ -28,7 +30,10 @@ private:
         std::uint64_t lastDrawn = 0;
     };
 
-    Picture Load(const Sprite& sprite);
+    // Null, and a fault, when the file cannot be read.
+    std::optional<Bitmap> Read(const Sprite& sprite) const;
+    // Makes the sizes that `picture` lacks down to `level`, from the file's picture.
+    void AddLevels(Picture& picture, std::size_t level, Bitmap bitmap);
 
     GraphicsDevice& device_;
     const Resources& resources_;

@@ -97,6 +97,16 @@ TEST_F(PainterTest, APictureHasNoDarkFringeAndAveragesWhenMinified) {
     for (const Pixel pixel : PixelsIn({0, 0, 10, 10})) EXPECT_NEAR(pixel.r, 64, 2);
 }
 
+TEST_F(PainterTest, APictureWhoseFileWentAwayIsStillDrawnSmallerWithoutAFault) {
+    const Sprite& sprite = AddSprite(Bitmap({64, 64}, kWhitePixel));
+    PaintOn(kBlack, [&](Renderer& renderer) { renderer.DrawQuad({}, {{0, 0, 77, 77}, &sprite}); });
+    std::filesystem::remove(resources.FileOf(sprite));
+
+    PaintOn(kBlack, [&](Renderer& renderer) { renderer.DrawQuad({}, {{0, 0, 5, 5}, &sprite}); });
+    EXPECT_THAT(PixelsIn({0, 0, 10, 10}), testing::Each(kWhitePixel));
+    EXPECT_THAT(engine.TakeFaults(), testing::IsEmpty());
+}
+
 TEST_F(PainterTest, AnUnreadablePictureIsOneFault) {
     const Sprite& sprite = resources.Add(Sprite{"lost"});
     for (int frame = 0; frame < 2; ++frame) {
