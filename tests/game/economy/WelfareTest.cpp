@@ -51,5 +51,22 @@ TEST_F(WelfareTest, TheBadgeStaysLitUntilEveryGiftIsClaimedAndANewDayBringsThemB
     EXPECT_TRUE(std::ranges::none_of(tomorrow.GetWelfareList(), &WelfareGoods::receiveFlag));
 }
 
+TEST_F(WelfareTest, AListHeldOverMidnightBecomesTheNewDaysListWithItsClaims) {
+    Welfare welfare(*player);
+    welfare.Claim(0);
+    clock.Advance(24 * 60 * 60);
+    EXPECT_TRUE(DayList<WelfareGoods>::Stored("welfareGoods").empty());
+
+    const std::int64_t stones = Asset().GetFairyStone();
+    welfare.Claim(1);
+
+    const auto today = DayList<WelfareGoods>::Stored("welfareGoods");
+    ASSERT_EQ(today.size(), 8);
+    EXPECT_TRUE(today[0]->receiveFlag);
+    EXPECT_TRUE(today[1]->receiveFlag);
+    EXPECT_FALSE(today[2]->receiveFlag);
+    EXPECT_EQ(Asset().GetFairyStone(), stones + 100'000);
+}
+
 }  // namespace
 }  // namespace kelmora
