@@ -25,7 +25,7 @@ constexpr auto kBuildings = std::to_array<Building>({
     {"HallBtn", "Home/Hall", "议事厅", {203, 244}, 287},
     {"AlchemyBtn", "Home/Alchemy", "炼丹房", {88, 397.5f}, 427},
     {"CraftingBtn", "Home/Forge", "炼器坊", {318, 393.5f}, 433},
-    {"RecruitBtn", "Home/Gate", "招贤台", {203, 487}, 517},
+    {"RecruitBtn", "Home/Gate", "聚仙台", {203, 487}, 517},
     {"ShopBtn", "Home/Market", "坊市", {68, 540.5f}, 563},
     {"ResolveBtn", "Home/Pool", "紫灵府", {338, 543.5f}, 567},
 });

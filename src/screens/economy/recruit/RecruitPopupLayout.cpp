@@ -18,7 +18,7 @@ void AddGate(Node banner) {
 
 void RecruitPopup::Build(Node root) {
     root.With<RecruitPopup>();
-    const Node panel = AddFrame(root, "招贤台", "Recruit/Terrace", AddGate);
+    const Node panel = AddFrame(root, "聚仙台", "Recruit/Terrace", AddGate);
     AddControls(panel, kTerms);
 }
 
