@@ -173,7 +173,9 @@ bool EntrustBoard::IsFinalAwardTaken() {
 }
 
 Outcome<void> EntrustBoard::TakeFinalAward() {
-    if (!IsAllComplete() || IsFinalAwardTaken()) return Refusal{};
+    // A board held over midnight has finished yesterday's entrusts, which cannot earn today's award.
+    const bool fromToday = !entrustList_.empty() && entrustList_.front().date == TodaysRecord().date;
+    if (!fromToday || !IsAllComplete() || IsFinalAwardTaken()) return Refusal{};
 
     TodaysRecord().CountOne();
     player_.Grant(GetQuestCompleteAwards());
