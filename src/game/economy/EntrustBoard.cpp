@@ -149,6 +149,10 @@ bool EntrustBoard::IsAllComplete() const {
     return std::ranges::all_of(entrustList_, &EntrustInfo::completeFlag);
 }
 
+bool EntrustBoard::IsTodays() const {
+    return !entrustList_.empty() && entrustList_.front().date == TodaysRecord().date;
+}
+
 Outcome<void> EntrustBoard::Complete(std::size_t index) {
     EntrustInfo& entrust = entrustList_.at(index);
     Refresh(entrust);
@@ -173,7 +177,8 @@ bool EntrustBoard::IsFinalAwardTaken() {
 }
 
 Outcome<void> EntrustBoard::TakeFinalAward() {
-    if (!IsAllComplete() || IsFinalAwardTaken()) return Refusal{};
+    // Yesterday's entrusts cannot earn today's award.
+    if (!IsTodays() || !IsAllComplete() || IsFinalAwardTaken()) return Refusal{};
 
     TodaysRecord().CountOne();
     player_.Grant(GetQuestCompleteAwards());

@@ -44,6 +44,8 @@ public:
 
     const std::vector<EntrustInfo>& GetEntrustList() const { return entrustList_; }
     bool IsAllComplete() const;
+    // False for a board that was held over midnight: its entrusts are yesterday's.
+    bool IsTodays() const;
     // Takes what the entrust asks for and grants its reward. It refuses without a word.
     Outcome<void> Complete(std::size_t index);
 

@@ -21,7 +21,7 @@ struct Building {
 // From the back to the front.
 constexpr auto kBuildings = std::to_array<Building>({
     {"LibraryBtn", "Home/Library", "藏书阁", {56, 249}, 295},
-    {"InvadeBtn", "Home/Watchtower", "瞭望塔", {351, 256}, 303},
+    {"InvadeBtn", "Home/Watchtower", "哨塔", {351, 256}, 303},
     {"HallBtn", "Home/Hall", "议事厅", {203, 244}, 287},
     {"AlchemyBtn", "Home/Alchemy", "炼丹房", {88, 397.5f}, 427},
     {"CraftingBtn", "Home/Forge", "炼器坊", {318, 393.5f}, 433},

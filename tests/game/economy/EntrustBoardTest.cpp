@@ -143,7 +143,10 @@ TEST_F(EntrustBoardTest, TheFinalAwardIsTakenOnceADayWhenAllEightAreDone) {
     EXPECT_TRUE(EntrustBoard::IsFinalAwardTaken());
     EXPECT_FALSE(reopened.TakeFinalAward());
 
+    // The hall left open over midnight still holds yesterday's eight: they earn no second award.
     clock.Advance(kDay);
+    EXPECT_FALSE(EntrustBoard::IsFinalAwardTaken());
+    EXPECT_FALSE(reopened.TakeFinalAward());
     EXPECT_FALSE(EntrustBoard::IsFinalAwardTaken());
 }
 

@@ -169,7 +169,7 @@ void HallSystem::SetEntrust(Widget row, const EntrustInfo& entrust, std::size_t 
 void HallSystem::DrawFinalAward() {
     ShowItems(Child("ResultBox"), EntrustBoard::GetQuestCompleteAwards());
     const bool taken = EntrustBoard::IsFinalAwardTaken();
-    const bool all = board_->IsAllComplete();
+    const bool all = board_->IsAllComplete() && board_->IsTodays();
     ShowLit(Child("QuestCompleteBtn"), all && !taken).SetText(taken ? "已完成" : (all ? "领取" : "未完成"));
 }
 

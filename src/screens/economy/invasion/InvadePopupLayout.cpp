@@ -65,7 +65,7 @@ void AddInvasion(Node faces) {
 
 void InvadePopup::Build(Node root) {
     root.With<InvadePopup>();
-    const Node panel = root.PopupFrame("瞭望塔", {386, 0}).AsColumn(Theme::kGap, {18, 32, 18, 18}).Fitted();
+    const Node panel = root.PopupFrame("哨塔", {386, 0}).AsColumn(Theme::kGap, {18, 32, 18, 18}).Fitted();
     const Node faces = panel.Group("Faces").Sized(0, kFaceHeight);
     AddQuiet(faces);
     AddInvasion(faces);
