@@ -123,10 +123,12 @@ Routine InvadeSystem::Watch() {
 }
 
 void InvadeSystem::CheckInvade() {
-    const MyHero& roster = Player::Current().myHero;
+    Player& player = Player::Current();
+    const MyHero& roster = player.myHero;
     if (roster.LeaderLevel() < kLeaderLevel || IsUsedUp() || invadeInfo || !Util::IsHit(kInvadeChance)) return;
     SetInvadeInfo(GetInvadeInfo(roster));
     InvasionsToday().CountOne();
+    player.notices.RedrawBadge(RedPointType::Invade);
     invadeEvent.Raise();
 }
 

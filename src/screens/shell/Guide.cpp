@@ -53,14 +53,16 @@ void Guide::OnPointerClick(const PointerEvent& event) {
 // The press goes to the front-most button under it, as if the mask were not there.
 void Guide::PassEvent(const PointerEvent& event) const {
     GuideHandler* const handler = GuideHandler::Find();
+    // Taken before the press, which may begin another chain: the quest ribbon does.
+    const int chain = handler ? handler->Chain() : 0;
     for (Object* const hit : Ui::Current().RayCast(event.position)) {
         if (hit == &GetObject() || !hit->GetComponent<Button>()) continue;
         const bool targetFlag = target_ && IsPartOf(*hit, *target_);
         Ui::Current().Click(*hit);
-        if (handler) handler->Next(targetFlag);
+        if (handler) handler->Next(targetFlag, chain);
         return;
     }
-    if (handler) handler->Next(false);
+    if (handler) handler->Next(false, chain);
 }
 
 }  // namespace kelmora

@@ -15,6 +15,7 @@ GuideHandler* GuideHandler::Find() {
 
 void GuideHandler::Mask(std::vector<std::string> names) {
     targetNames_ = std::move(names);
+    ++chain_;
     Exec();
 }
 
@@ -37,12 +38,13 @@ Object* GuideHandler::FindTarget(std::string_view name) {
     return nav ? nav->Find(name) : nullptr;
 }
 
-void GuideHandler::Next(bool targetFlag) {
-    StartRoutine(DoNext(targetFlag));
+void GuideHandler::Next(bool targetFlag, int chain) {
+    StartRoutine(DoNext(targetFlag, chain));
 }
 
-Routine GuideHandler::DoNext(bool targetFlag) {
+Routine GuideHandler::DoNext(bool targetFlag, int chain) {
     co_await Seconds(kStepSeconds);
+    if (chain != chain_) co_return;
     if (targetFlag) {
         Exec();
     } else {

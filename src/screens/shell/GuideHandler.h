@@ -27,16 +27,20 @@ public:
     void Mask(std::vector<std::string> names);
     // Points at the next target, if it can be found, and consumes its name.
     void Exec();
-    // After a press on the mask: goes on with the chain when the target was pressed, and ends it otherwise.
-    void Next(bool targetFlag);
+    // After a press on a mask of `chain`: goes on with the chain when the target was pressed, and ends it otherwise.
+    // A press that began a new chain neither ends nor advances that one.
+    void Next(bool targetFlag, int chain);
+    // The chain now pending, counted from the first.
+    int Chain() const { return chain_; }
 
     const std::vector<std::string>& TargetNames() const { return targetNames_; }
 
 private:
-    Routine DoNext(bool targetFlag);
+    Routine DoNext(bool targetFlag, int chain);
     static Object* FindTarget(std::string_view name);
 
     std::vector<std::string> targetNames_;
+    int chain_ = 0;
 };
 
 }  // namespace kelmora

@@ -34,8 +34,11 @@ TEST_F(InvadeSystemTest, NoneComesBeforeTheLeaderReachesNinety) {
     EXPECT_FALSE(SearchHard());
     EXPECT_EQ(Watchtower::Search(*player).RefusalText(), "没有发现敌人踪迹");
 
+    EXPECT_THAT(notices.badges, testing::IsEmpty());
+
     Leader()->level = InvadeSystem::kLeaderLevel;
     EXPECT_TRUE(SearchHard());
+    EXPECT_THAT(notices.badges, testing::ElementsAre(RedPointType::Invade)) << "its badge lights at once";
     EXPECT_TRUE(Watchtower::Search(*player));  // one is there already
 }
 

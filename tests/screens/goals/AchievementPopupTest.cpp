@@ -1,3 +1,4 @@
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/UtilText.h"
 #include "game/model/LiveSkill.h"
@@ -68,6 +69,20 @@ TEST_F(AchievementPopupTest, AClaimedOutRowStaysAndATabShowsWhatWaitsInIt) {
     EXPECT_THAT(Texts(), Contains("炼丹大师III"));
     EXPECT_FALSE(Popup()["Category/2"]["RedPoint"].IsShown());
     EXPECT_EQ(Me().myAsset.GetJade(), 1500) << "three tiers, each paid once";
+}
+
+TEST_F(AchievementPopupTest, TheArenasBarFillsAsTheRankFallsTowardsTheTarget) {
+    Open();
+    Click(Popup()["Category/2"]);
+    Object* arena = nullptr;
+    for (Object& row : Find("AchievementList")->Children()) {
+        if (row.IsActiveSelf() && row.Child("Title").Require<Text>().GetText() == "独孤求败I") arena = &row;
+    }
+    ASSERT_TRUE(arena);
+    const Widget bar = Widget(*arena)["Bar"];
+    EXPECT_EQ(bar.As<Slider>().MaxValue(), 1000) << "no rank yet";
+    EXPECT_EQ(bar.As<Slider>().Value(), 20);
+    EXPECT_EQ(bar["Text"].As<Text>().GetText(), "1000/20");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/goals/QuestChain.h"
 #include "game/model/Elixir.h"
 #include "game/model/Equipment.h"
 #include "screens/shell/Guide.h"
@@ -81,6 +82,18 @@ TEST_F(GuideTest, APressBesideTheTargetStillWorksButEndsTheChain) {
     Wait(GuideHandler::kStepSeconds);
     EXPECT_THAT(Handler().TargetNames(), IsEmpty());
     EXPECT_EQ(engine.SceneName(), "Home");
+}
+
+TEST_F(GuideTest, APressOnTheQuestRibbonBesideTheTargetStartsItsOwnChainAfresh) {
+    Player::Current().gameProgress.Set(&GameProgress::questIndex, EnumIndex(QuestType::Upgrade10));
+    Enter("Home");
+    Handler().Mask({"Trial", "Travel"});
+    Click("CurrentQuest");
+    Wait(GuideHandler::kStepSeconds + 0.1);
+    EXPECT_EQ(Pointed(), "Follower");
+    EXPECT_THAT(Handler().TargetNames(), ElementsAre("HeroItem", "Upgrade")) << "the old chain's end spares the new";
+    Press();
+    EXPECT_EQ(Pointed(), "HeroItem");
 }
 
 TEST_F(GuideTest, TheMaskLiesOverTheItemTooltipThatItPointsInto) {
