@@ -68,7 +68,9 @@ bool IsFromElsewhere(const std::optional<UserInfo>& saved, const UserInfo& me) {
 }
 
 void ResetData(const StoreMap& save, const UserInfo& account) {
-    Util::DropPendingSaves();
+    // What the old manager still had to save would land on top of the save when it is of the same account. Another
+    // account's goes under that account's own keys as the current one changes.
+    if (account.id == Util::GetUserId()) Util::DropPendingSaves();
     Util::SetStore(StoreKey::kUserInfo, account, StoreScope::Global);
 
     const std::string own = OwnPrefix(account.id);

@@ -32,8 +32,8 @@ bool HasLocalData(int userId);
 bool IsFromElsewhere(const std::optional<UserInfo>& saved, const UserInfo& me);
 
 // Makes `account` the current one and writes its entries of `save` back as they were stored, all in this frame, so in
-// one transaction. Only the account's own keys and "agreeFlag" are taken, and nothing that was still waiting to be
-// saved is written afterwards. Keys that the save lacks keep their local values.
+// one transaction. Only the account's own keys and "agreeFlag" are taken, and nothing of the same account that was
+// still waiting to be saved is written afterwards. Keys that the save lacks keep their local values.
 void ResetData(const StoreMap& save, const UserInfo& account);
 
 // Makes `account` the current one and lets it into the home view with the data that the device holds.

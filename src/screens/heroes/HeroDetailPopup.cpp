@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/RichText.h"
 #include "game/foundation/UtilText.h"
 #include "game/model/StateUtil.h"
 #include "screens/shell/theme/Theme.h"
@@ -21,7 +20,7 @@ constexpr Color kPassiveColor = Color::Hex(0x40CC40);
 
 void HeroDetailPopup::Init() {
     const Color quality = Theme::QualityColor(heroInfo->quality);
-    Child("HeroName").SetText(RichText::Escape(heroInfo->name)).SetTextColor(quality);  // may be another player's
+    Child("HeroName").SetText(heroInfo->name).SetTextColor(quality);  // a plain label: another player's shows as typed
     Child("Aura").SetImageColor(quality.WithAlpha(0.5f));
     Child("Power").SetText("战力 " + Util::FormatNum(static_cast<float>(heroInfo->GetPower(addAttr, team))));
     Self().As<HeroItem>().SetHeroInfo(heroInfo);

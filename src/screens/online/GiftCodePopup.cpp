@@ -14,12 +14,14 @@ void GiftCodePopup::HandleSubmit() {
     const std::string code = Child("Input").As<TextField>().GetText();
     if (!code.empty() && loading_) return;
 
-    loading_ = Report(GiftCodes::Convert(
+    const bool sent = Report(GiftCodes::Convert(
         code, *this, [this] { HandleClose(); },
         [this](const HttpFailure& failure) {
             loading_ = false;
             if (failure.text.empty()) ShowToast(kNoAnswerText);
         }));
+    // An empty code is refused before it reaches the server, and leaves a redemption under way as it was.
+    if (sent) loading_ = true;
 }
 
 }  // namespace kelmora

@@ -108,6 +108,18 @@ TEST_F(RoleChoiceTest, ARestoreWritesOnlyTheAccountsOwnKeysAndNothingThatWasStil
     EXPECT_FALSE(uploaded.contains("8:secret"));
 }
 
+TEST_F(RoleChoiceTest, ARoleThatIsLeftKeepsWhatItStillHadToSave) {
+    Util::SetStore(StoreKey::kLogoutFlag, true);
+    Util::SetStoreAsync("progress", 6);
+
+    RoleChoice::ResetData(SaveOf(kOther, "THERE"), {.id = kOther, .token = "new", .deviceId = "HERE"});
+    Step();
+
+    EXPECT_EQ(Util::GetUserId(), kOther);
+    EXPECT_EQ(Util::Decode(store.Get("7:progress")), "6");
+    EXPECT_FALSE(store.Has("8:progress"));
+}
+
 TEST_F(RoleChoiceTest, ASaveOfTheAccountRecordAloneChangesNoOtherKey) {
     Util::SetStore("progress", 5);
     Util::SetStore(StoreKey::kLogoutFlag, true);

@@ -2,6 +2,7 @@
 
 #include "game/model/HeroBuilder.h"
 #include "game/model/SkillAsset.h"
+#include "game/model/UserBattleArray.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace kelmora {
@@ -89,6 +90,24 @@ TEST_F(CombatSceneTest, TheSpeedButtonTogglesAndLeavingTheBattleSlowsDownAgain) 
     Step(3);
     EXPECT_EQ(engine.SceneName(), "Adventure");
     EXPECT_FLOAT_EQ(engine.TimeScale(), 1);
+}
+
+TEST_F(CombatSceneTest, AnotherPlayersNameHeadsTheDuelAndItsFiguresAsTyped) {
+    MyHero& roster = Player::Current().myHero;
+    roster.SetBattleArray({roster.Leader()});
+    auto opponent = std::make_shared<UserBattleArray>();
+    opponent->nickName = "<b>恶</b>";
+    GameManager::gm->battleType = BattleType::Fight;
+    GameManager::gm->enemyBattleArray = opponent;
+    GameManager::gm->enemyTeam = {HeroBuilder::RandomHero()};
+    Enter("Combat");
+    EXPECT_TRUE(Shows("<b>恶</b>"));
+    Wait(4);
+    Click("SkipBtn");
+    for (double waited = 0; waited < 120 && !Shows("当前战斗：切磋"); waited += 1) Wait(1, 0.05);
+    Click("DamageBtn");
+    Wait(0.5);
+    EXPECT_EQ(std::ranges::count(Texts(), "<b>恶</b>"), 2);  // on the field, and above its figures
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ TEST_F(SettingPopupTest, AGiftCodeIsSentAsTypedAndItsAwardsReachTheBagEvenAfterT
 
     Redeem("SPRING");
     Click("SubmitBtn");
+    Redeem("");  // wiping the code while it is on its way does not let it go again
+    Redeem("SPRING");
     EXPECT_EQ(network.CountOf("/giftCode/convert"), 1);
     Click("CancelBtn");
     GiftCode gift;

@@ -1,4 +1,5 @@
 // The power list, another player's detail and the arena, against replies that the test writes.
+#include "engine/ui/Text.h"
 #include "game/online/ArenaSeason.h"
 #include "screens/shell/GameManager.h"
 #include "support/screens/ScreenFixture.h"
@@ -19,7 +20,7 @@ TeamPtr Team(int userId, std::string nickName, int integral = 1000) {
 
 // The formation text of a team whose slots 2 and 4 are empty.
 std::string Formation() {
-    return R"([{"name":"甲"},null,{"name":"丙"},null,{"name":"戊"}])";
+    return R"([{"name":"<b>甲</b>"},null,{"name":"丙"},null,{"name":"戊"}])";
 }
 
 class TeamViewsTest : public ScreenFixture {
@@ -71,6 +72,7 @@ TEST_F(TeamViewsTest, ADetailOpensOnceItsFormationCameAndOffersADuelOnlyAgainstO
     for (const auto& [slot, shown] : {std::pair{"1", true}, {"2", false}, {"3", true}, {"4", false}, {"5", true}}) {
         EXPECT_EQ(slots[slot]["Member"].IsShown(), shown) << slot;
     }
+    EXPECT_THAT(Texts(), Contains("<b>甲</b>"));
     Click("BattleBtn");
     Step(2);
     EXPECT_EQ(GameManager::gm->battleType, BattleType::Fight);
@@ -82,6 +84,9 @@ TEST_F(TeamViewsTest, ADetailOpensOnceItsFormationCameAndOffersADuelOnlyAgainstO
     Click(Row(0));
     AnswerDetail(kUserId, Formation());
     EXPECT_FALSE(Find("UserDetailPopup")["BattleBtn"].IsShown());
+    Click(Find("Position")["1"]["Member"]["Tap"]);
+    Step(2);
+    EXPECT_EQ(Find("HeroDetailPopup")["HeroName"].As<Text>().VisibleText(), "<b>甲</b>");
 }
 
 TEST_F(TeamViewsTest, TheArenaSpendsATryOnlyOnABattleThatBegins) {

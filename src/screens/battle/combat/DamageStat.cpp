@@ -1,6 +1,5 @@
 #include "screens/battle/combat/DamageStat.h"
 
-#include "engine/ui/RichText.h"
 #include "game/foundation/UtilText.h"
 #include "screens/shell/widgets/InventoryItemSlot.h"
 
@@ -16,7 +15,7 @@ void DamageStat::InitStat(Widget block, const Team& team) {
         for (const Column& column : kColumns) totals.*column.figure += hero.figures.*column.figure;
     }
 
-    block["TeamName"].SetText(RichText::Escape(team.name));
+    block["TeamName"].SetText(team.name);  // a plain label, so another player's name shows as typed
     block["Win"].Show(team.won);
     block["Lose"].Show(!team.won);
     ShowRows(block["StatArea"], team.heroes, [&](Widget row, const HeroFigures& hero) {

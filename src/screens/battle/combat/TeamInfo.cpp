@@ -1,6 +1,5 @@
 #include "screens/battle/combat/TeamInfo.h"
 
-#include "engine/ui/RichText.h"
 #include "game/battle/Battle.h"
 #include "screens/shell/avatar/AvatarController.h"
 
@@ -8,7 +7,7 @@ namespace kelmora {
 namespace {
 
 void ShowSide(Widget side, std::string teamName, const Avatar& avatar) {
-    side["TeamName"].SetText(RichText::Escape(teamName));  // another player's name shows as typed
+    side["TeamName"].SetText(std::move(teamName));  // a plain label: another player's name shows as typed
     side.As<AvatarController>().SetAvatar(avatar);
 }
 
