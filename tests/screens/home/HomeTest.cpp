@@ -22,7 +22,7 @@ TEST_F(HomeTest, EachDayHasItsEntrustsBeforeAnythingIsPressed) {
 }
 
 // A fault in a press fails the test.
-TEST_F(HomeTest, EveryDoorOpensItsPopupOnceThatIsInTheGame) {
+TEST_F(HomeTest, EveryDoorOpensItsPopupAndItsCloseButtonClosesIt) {
     constexpr std::pair<std::string_view, std::string_view> kDoors[] = {
         {"InventoryBtn", "InventoryPopup"}, {"CraftingBtn", "CraftingPopup"}, {"AlchemyBtn", "CraftingPopup"},
         {"RecruitBtn", "RecruitPopup"},     {"EmailBtn", "EmailPopup"},       {"ResolveBtn", "ResolvePopup"},
@@ -33,9 +33,11 @@ TEST_F(HomeTest, EveryDoorOpensItsPopupOnceThatIsInTheGame) {
     };
     for (const auto& [door, popup] : kDoors) {
         Enter("Home");
-        const bool inTheGame = engine.HasTemplate(popup) || Canvas()->FindChild(popup);
         Click(door);
-        EXPECT_EQ(engine.FindActive(popup) != nullptr, inTheGame) << door;
+        Object* const opened = engine.FindActive(popup);
+        ASSERT_TRUE(opened) << door;
+        Click(Widget(*opened)["CloseBtn"]);
+        EXPECT_FALSE(engine.FindActive(popup)) << popup;
     }
 }
 
