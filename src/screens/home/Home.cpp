@@ -43,11 +43,7 @@ void Home::Start() {
     const EntrustBoard todays(Player::Current());
 
     for (const Door& door : kPopups) LinkToPopup(Child(door.button), std::string(door.leadsTo));
-    // As a popup, a panel that is not in the game yet is not offered.
-    for (const Door& door : kPanels) {
-        if (Object* const panel = Canvas()->FindChild(door.leadsTo))
-            Child(door.button).OnClick([panel = Widget(*panel)] { panel.Show(); });
-    }
+    for (const Door& door : kPanels) Child(door.button).OnClick([panel = Canvas()[door.leadsTo]] { panel.Show(); });
     Child("CraftingBtn").OnClick([] { OpenPopup<CraftingPopup>().liveSkillType = LiveSkillType::Crafting; });
     Child("AlchemyBtn").OnClick([] { OpenPopup<CraftingPopup>().liveSkillType = LiveSkillType::Alchemy; });
     Child("InventoryBtn").OnClick([] {

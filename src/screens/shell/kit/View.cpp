@@ -26,7 +26,6 @@ void LinkToScene(Widget button, std::string name) {
 }
 
 void LinkToPopup(Widget button, std::string templateName) {
-    if (!Engine::Current().HasTemplate(templateName)) return;
     button.OnClick([name = std::move(templateName)] { OpenPopup(name); });
 }
 

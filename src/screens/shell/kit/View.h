@@ -38,7 +38,7 @@ T& OpenPopup() {
 void LoadScene(std::string_view name);
 // Makes a press of `button` load that scene.
 void LinkToScene(Widget button, std::string name);
-// Makes a press of `button` open that popup. A popup that is not in the game yet is not offered.
+// Makes a press of `button` open that popup.
 void LinkToPopup(Widget button, std::string templateName);
 
 // For a failed call that came back without a message of its own.
