@@ -40,13 +40,34 @@ def strings(dice):
     return group(*hung)
 
 
+def boughs():
+    """Thinner branches that carry on from the trunk's two arms up into the leaves."""
+    drawn = []
+    for bough, width in (("M-42,-98C-56,-108 -70,-118 -84,-130", 6), ("M36,-100C48,-112 58,-122 70,-134", 6),
+                         ("M-42,-98C-40,-116 -30,-130 -20,-148", 5), ("M36,-100C30,-118 22,-132 10,-150", 5)):
+        drawn.append(line(bough, OUTLINE, width + 3))
+        drawn.append(line(bough, BARK, width))
+    return group(*drawn)
+
+
+def trunk():
+    """A stout, twisting trunk that flares into roots and forks in two, with one shade, one highlight and bark lines."""
+    outline = ("M-52,6C-40,2 -30,-2 -24,-10C-18,-22 -20,-40 -16,-54C-22,-66 -34,-80 -48,-94L-36,-102"
+               "C-24,-90 -12,-78 -2,-68C6,-80 18,-92 30,-104L42,-96C30,-84 18,-70 14,-56"
+               "C14,-40 14,-22 22,-10C28,-2 40,2 54,6C36,8 24,6 16,4C10,8 -6,8 -14,4C-24,6 -38,8 -52,6Z")
+    shade = path("M4,-66C12,-78 22,-90 34,-100L42,-96C30,-84 18,-70 14,-56C14,-40 14,-22 22,-10C28,-2 40,2 54,6"
+                 "C36,8 24,6 16,4C12,6 6,7 2,6C6,-14 6,-40 8,-56Z", "#4A2816", opacity=0.8)
+    light = line("M-40,-92C-30,-80 -20,-68 -12,-56C-14,-42 -12,-28 -18,-10", "#A8764A", 3, opacity=0.9)
+    bark = group(*(line(stroke, OUTLINE, 1.2, opacity=0.55) for stroke in (
+        "M-4,-50C0,-42 -4,-36 -2,-28", "M4,-30C0,-22 4,-14 0,-4", "M-10,-24C-8,-18 -10,-12 -8,-6",
+        "M-36,4C-28,2 -22,-2 -18,-6", "M36,4C28,2 22,-2 18,-6", "M-28,-80C-24,-76 -22,-72 -18,-70")))
+    knot = group(ellipse(5, 7, "#3A2012", cx=-4, cy=-40, **edged(OUTLINE, 1.2)), ellipse(2, 3, "#7A4A2A", cx=-3, cy=-39))
+    return group(path(outline, linear("#8A5A36", BARK), **edged(OUTLINE, 1.5)), shade, light, bark, knot)
+
+
 def tree():
     dice = random.Random(8)
-    trunk = path("M-6,-60C-14,-90 -40,-100 -70,-128M2,-70C6,-100 20,-118 52,-134M-2,-80C-4,-110 -2,-130 4,-150",
-                 "none", stroke=BARK, stroke_width=11)
-    body = path("M-30,4C-18,-24 -16,-56 -10,-84L10,-84C16,-56 18,-24 30,4Z", linear("#8A5A36", BARK), **edged(OUTLINE, 1.5))
-    roots = path("M-44,6Q-30,-2 -20,2M44,6Q30,-2 20,2", "none", stroke=BARK, stroke_width=5)
-    return group(ellipse(110, 14, INK, cy=6, opacity=0.35), trunk, roots, body, canopy(dice), strings(dice))
+    return group(ellipse(110, 14, INK, cy=6, opacity=0.35), boughs(), trunk(), canopy(dice), strings(dice))
 
 
 def grove():

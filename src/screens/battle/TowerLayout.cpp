@@ -38,7 +38,10 @@ void Tower::Build(Node scene) {
     AddCloud(main, {384, 410}, -0.9f, Theme::kMist);
     AddCrane(main, {368, 190}, -0.5f);
 
-    AddFloor(main.Group("Floors").Fill({-2, -2, -2, 112}).ScrollingColumn("TowerWrapper", 0, 0));
+    const Node floors = main.Group("Floors").Fill({-2, -2, -2, 112});
+    AddFloor(floors.ScrollingColumn("TowerWrapper", 0, 0));
+    // It scrolls a handful of the tower's floors, of which a thumb along the screen's edge would tell nothing.
+    Node(floors->Child("Thumb")).Hidden();
     main.Picture("Heaven", "Tower/Clouds").Rotated(180).Pin(Gravity::kTop, {0, -14});
     main.Picture("Earth", "Tower/Clouds").Pin(Gravity::kBottom, {0, -14});
     main.SceneHeader("通天塔");

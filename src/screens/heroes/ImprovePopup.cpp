@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Animator.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/UtilText.h"
 #include "game/model/Goods.h"
 #include "screens/shell/GameManager.h"
+#include "screens/shell/theme/Node.h"
 #include "screens/shell/theme/Theme.h"
 #include "screens/shell/widgets/InventoryItemSlot.h"
 
@@ -88,6 +90,12 @@ void BookUpgradePopup::DrawPreview() {
     next->star += 1;
     draw("Current", *skill);
     draw("Next", *next);
+
+    constexpr float kScrollMargins = 4;  // of the scrolling frame, above and below
+    float tallest = 0;
+    for (Object& column : Child("Values")->Children())
+        tallest = std::max(tallest, column.GetComponent<Text>()->PreferredSize(column.Size().x).y);
+    Node(Child("ValuesView")).Sized(0, std::min(tallest + kScrollMargins, kTallestDescriptions));
 }
 
 }  // namespace kelmora

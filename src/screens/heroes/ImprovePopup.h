@@ -41,6 +41,8 @@ private:
 class BookUpgradePopup final : public ImprovePopup {
 public:
     static constexpr std::string_view kTemplate = "BookUpgradePopup";
+    // The two descriptions scroll past this height, so that the popup stays within the screen.
+    static constexpr float kTallestDescriptions = 240;
     static void Build(Node root);
 
     std::shared_ptr<Skill> skill;

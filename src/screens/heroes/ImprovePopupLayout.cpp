@@ -91,7 +91,8 @@ void BookUpgradePopup::Build(Node root) {
     star.Picture("Arrow", "UI/arrow_right").Sized(16, 16);
     star.Label("Next", {}, Theme::kHeading.In(Theme::kGreen).Centered()).Sized(kColumnWidth, 26);
     preview.Divider();
-    const Node values = preview.Group("Values").AsRow(16, Gravity::kTop).Fitted();
+    const Node view = preview.Group("ValuesView").Sized(0, kTallestDescriptions);
+    const Node values = view.ScrollingColumn("Lines", 0, 0).Group("Values").AsRow(16, Gravity::kTop).Fitted();
     for (const char* column : {"Current", "Next"})
         values.Paragraph(column, {}, Theme::kSmall).Sized(kColumnWidth, 0).Fitted();
 

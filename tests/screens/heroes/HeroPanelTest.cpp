@@ -5,7 +5,9 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/UtilStore.h"
 #include "game/model/HeroBuilder.h"
+#include "screens/heroes/ImprovePopup.h"
 #include "screens/heroes/panel/HeroPanel.h"
+#include "support/game/LateGame.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace kelmora {
@@ -94,6 +96,21 @@ TEST_F(HeroPanelTest, TheArrowsWalkTheRosterOnceFromTheLeaderAndHideAtEitherEnd)
     EXPECT_EQ(seen.size(), 4);
     EXPECT_TRUE(Find("Canvas")["PrevBtn"].IsShown());
     EXPECT_EQ(GameManager::gm->currentHero, nullptr) << "paging leaves the roster's choice alone";
+}
+
+// A well-strengthened book shows two long descriptions side by side: they scroll, and the popup stays on the screen.
+TEST_F(HeroPanelTest, TheUpgradeOfABookWithALongDescriptionStaysOnTheScreen) {
+    constexpr std::size_t kLongDescription = 2000;  // bytes, some thirty lines in a column
+    const auto book = LateGame::MakeHero()->skills.front();
+    const StateList states = book->states;
+    ASSERT_FALSE(states.empty());
+    while (book->GetDesc().size() < kLongDescription)
+        book->states.insert(book->states.end(), states.begin(), states.end());
+    OpenPopup<BookUpgradePopup>().SetSubject(book);
+    Step(30);
+    const Rect panel = Find("BookUpgradePopup")["Panel"]->CanvasRect();
+    EXPECT_GE(panel.y, 0);
+    EXPECT_LE(panel.Bottom(), kCanvasSize.y);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/economy/EntrustBoard.h"
+#include "screens/shell/kit/View.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace kelmora {
@@ -39,6 +40,21 @@ TEST_F(HomeTest, EveryDoorOpensItsPopupAndItsCloseButtonClosesIt) {
         Click(Widget(*opened)["CloseBtn"]);
         EXPECT_FALSE(engine.FindActive(popup)) << popup;
     }
+}
+
+// A book's tooltip in the bag opens the live skills over the bag: the bag's close button must not peek out beside the
+// one that is on top.
+TEST_F(HomeTest, TheLiveSkillsCoverTheCloseButtonOfTheBagTheyAreOpenedOver) {
+    Enter("Home");
+    Click("InventoryBtn");
+    OpenPopup("LiveSkillExpPopup");
+    Step(30);
+    const Rect below = Find("InventoryPopup")["CloseBtn"]->CanvasRect();
+    const Rect above = Find("LiveSkillExpPopup")["CloseBtn"]->CanvasRect();
+    EXPECT_LE(above.x, below.x);
+    EXPECT_LE(above.y, below.y);
+    EXPECT_GE(above.Right(), below.Right());
+    EXPECT_GE(above.Bottom(), below.Bottom());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
+#include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "game/model/EquipmentBuilder.h"
 #include "game/model/Goods.h"
 #include "screens/shell/kit/ObjectPool.h"
 #include "screens/shell/theme/Node.h"
 #include "screens/shell/widgets/AttrPanel.h"
+#include "screens/shell/widgets/DescTip.h"
 #include "screens/shell/widgets/InventoryItemSlot.h"
 #include "support/screens/ScreenFixture.h"
 
@@ -92,6 +94,20 @@ TEST_F(WidgetsTest, OnlyWhatThePlayerOwnsCanBeLockedAndTheLockIsSaved) {
     Click("LockBtn");
     EXPECT_TRUE(engine.FindActive("Lock"));
     EXPECT_THAT(StoredJson("myInventoryList"), HasSubstr(R"("lockFlag":true)"));
+}
+
+// A hero's gear offers the opener's changes before the item's own strengthening, and only that one is gold.
+TEST_F(WidgetsTest, ATooltipWithSeveralButtonsHasOneGoldOne) {
+    auto& tip = OpenPopup<DescTip>();
+    tip.showOpt = true;
+    tip.item = BuildItem(*EquipmentBuilder::RandomEquipment(10));
+    tip.BuildBtn("ChangeBtn", "更换", [] {});
+    tip.BuildBtn("TakeOffBtn", "卸下", [] {});
+    Step(2);
+    const auto look = [this](std::string_view button) { return std::string(Find(button).As<Image>().SpritePath()); };
+    EXPECT_EQ(look("ChangeBtn"), "UI/btn_jade");
+    EXPECT_EQ(look("TakeOffBtn"), "UI/btn_jade");
+    EXPECT_EQ(look("EnhancementBtn"), "UI/btn_gold");
 }
 
 TEST_F(WidgetsTest, TheAssetBarAnnouncesAChangeOfPowerButNotItsFirstDraw) {

@@ -5,9 +5,16 @@
 
 namespace kelmora {
 
+namespace {
+
+// The scene's header stays uncovered, so that its back button leaves the fight between waves too.
+constexpr float kHeaderHeight = 60;
+
+}  // namespace
+
 void InvadePause::Build(Node root) {
     root.Fill().With<InvadePause>();
-    root.Group("Veil").Fill().With<Image>(Theme::kDimmer).Animated(Motion::FadeIn());
+    root.Group("Veil").Fill({.top = kHeaderHeight}).With<Image>(Theme::kDimmer).Animated(Motion::FadeIn());
 
     const Node panel = root.Panel("Panel").Sized(380, 244).Animated(Motion::PopIn());
     panel.TitlePlaque("Title", "镇守宗门").Pin(Gravity::kTop, {0, -17});

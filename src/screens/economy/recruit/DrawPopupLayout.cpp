@@ -1,4 +1,5 @@
 #include "engine/ui/Appearance.h"
+#include "engine/ui/Text.h"
 #include "screens/economy/recruit/DrawPopup.h"
 #include "screens/shell/theme/Node.h"
 
@@ -46,8 +47,13 @@ void DrawPopup::AddControls(Node panel, const Terms& terms) {
     plate.Label("Guarantee", std::string(terms.guarantee), Theme::kHint).At(80, 42, 260, 20);
 
     const Node buttons = panel.Group("Buttons").Sized(0, 54).AsRow(24);
-    buttons.TextButton(std::string(terms.one), {}, Theme::kJadeButton).Sized(146, 46);
+    const Node one = buttons.TextButton(std::string(terms.one), {}, Theme::kJadeButton).Sized(146, 46);
     buttons.TextButton(std::string(terms.ten), {}, Theme::kGoldButton).Sized(146, 46);
+    // The count is red or green, and a green one would be lost on jade without an ink edge.
+    auto& label = Node(one["Text"]).As<Text>();
+    TextStyle style = label.Style();
+    style.outline = 1.5f;
+    label.SetStyle(style);
 }
 
 }  // namespace kelmora

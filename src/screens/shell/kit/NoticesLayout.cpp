@@ -71,14 +71,12 @@ void BuildAwardPopup(Node root) {
         .Animated(Motion::Spin(24));
 
     const Node panel =
-        root.Panel("Panel").Sized(384, 0).AsColumn(0, {18, 36, 18, 18}).Fitted().Animated(Motion::PopIn());
+        root.Panel("Panel").Sized(384, 0).AsColumn(4, {18, 36, 18, 12}).Fitted().Animated(Motion::PopIn());
     panel.As<Image>().SetTakesHits(false);
     panel.TitlePlaque("Title", {}).With<IgnoreLayout>().Pin(Gravity::kTop, {0, -17}).Hidden();
     panel.Group("List").ScrollingGrid("Wrapper", Theme::kSlotSize);
-    panel.Label("Hint", "点击空白处关闭", Theme::kCaption)
-        .With<IgnoreLayout>()
-        .Pin(Gravity::kBottom, {0, 30})
-        .Animated(Motion::Twinkle(0.6f, 2));
+    // On the panel's own lacquer: below it, the hint would cross whatever the dimmer lets through.
+    panel.Label("Hint", "点击空白处关闭", Theme::kCaption.Centered()).Animated(Motion::Twinkle(0.6f, 2));
 }
 
 void BuildHelp(Node root) {

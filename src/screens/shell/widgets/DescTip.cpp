@@ -5,6 +5,7 @@
 #include "game/heroes/Belongings.h"
 #include "game/model/Goods.h"
 #include "screens/shell/theme/Node.h"
+#include "screens/shell/theme/Skins.h"
 #include "screens/shell/widgets/InventoryItemSlot.h"
 
 namespace kelmora {
@@ -52,6 +53,11 @@ void DescTip::BuildBtn(std::string name, std::string label, std::function<void()
     const Widget button = row->AddCopyOf(*Child("BtnTemplate"));
     button->name = std::move(name);
     button.Show().SetText(std::move(label)).OnClick(std::move(action));
+    // One gold button a row: the last, which is the item's own action when it has one.
+    for (Object& each : row->Children()) {
+        auto* const skin = each.GetComponent<ButtonSkin>();
+        if (skin && &each != &*button) skin->SetLook(Theme::kJadeButton);
+    }
 
     if (row->ChildCount() <= kWideButtons) return;
     for (Object& each : row->Children()) Node(each).Sized(kNarrowWidth, Theme::kButtonSize.y);
