@@ -107,7 +107,7 @@ TEST_F(WidgetsTest, ATooltipWithSeveralButtonsHasOneGoldOne) {
     const auto look = [this](std::string_view button) { return std::string(Find(button).As<Image>().SpritePath()); };
     EXPECT_EQ(look("ChangeBtn"), "UI/btn_jade");
     EXPECT_EQ(look("TakeOffBtn"), "UI/btn_jade");
-    EXPECT_EQ(look("EnhancementBtn"), "UI/btn_gold");
+    EXPECT_EQ(look("SubmitEnhancement"), "UI/btn_gold");
 }
 
 TEST_F(WidgetsTest, TheAssetBarAnnouncesAChangeOfPowerButNotItsFirstDraw) {
