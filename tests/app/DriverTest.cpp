@@ -12,6 +12,8 @@
 #include "engine/ui/TextField.h"
 #include "game/foundation/Common.h"
 #include "game/foundation/UtilStore.h"
+#include "game/model/Goods.h"
+#include "game/model/Player.h"
 
 namespace kelmora {
 namespace {
@@ -162,6 +164,40 @@ TEST_F(DriverTest, AShotIsTheCanvasAtTwiceItsSize) {
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Size(), (PixelSize{810, 1440}));
     EXPECT_EQ(shot->Row(290)[100], (Pixel{255, 255, 255, 255}));
+}
+
+class UnheardNotices final : public PlayerNotices {
+    void ShowMsg(std::string_view /*text*/) override {}
+    void ShowAward(const ItemList& /*items*/, std::string_view /*title*/, float /*interval*/) override {}
+    void RedrawBadge(RedPointType /*type*/) override {}
+    bool Mail(const ItemPtr& /*item*/, std::string_view /*title*/) override { return false; }
+};
+
+// A way in whose only door leads to `next`: a bare room, or a home whose bag holds a stack of nothing.
+void RegisterFlawedScreens(Engine& engine, std::string next) {
+    engine.RegisterScene("Login", [next](Object& scene) {
+        AddButton(scene, "Door", {0, 0, 200, 100}, "", [next] { Engine::Current().LoadScene(next); });
+    });
+    engine.RegisterScene("Cell", [](Object& /*scene*/) {});
+    engine.RegisterScene("Home", [](Object& scene) {
+        static UnheardNotices notices;
+        auto& player = scene.AddComponent<Player>(notices);
+        player.Init();
+        player.myInventory.list.push_back(BuildItem(StarStone()));
+        player.myInventory.list.back()->count = 0;
+    });
+}
+
+TEST(MonkeyTest, FindsAScreenWithoutAWayHomeAndAStackOfNothing) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"Cell", "and then the way home: there is no way home from Cell"},
+        {"Home", "the bag holds 0 of StarStone"},
+    };
+    for (const auto& [next, error] : cases) {
+        Driver driver({.registerScreens = [next](Engine& engine) { RegisterFlawedScreens(engine, next); }});
+        driver.Run("start");
+        EXPECT_THAT([&] { driver.Run("monkey 300"); }, testing::ThrowsMessage<DriveError>(HasSubstr(error))) << next;
+    }
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 namespace kelmora {
 
-// Throws at the first fault, and says which step brought it on.
+// Throws at the first fault, balance below nothing or screen with no way home, and says which step brought it on. Every
+// so often, and at the end, it goes home the way a player would, by the screens' close and back buttons.
 void RunMonkey(VirtualDevice& device, Random& chance, int steps);
 
 }  // namespace kelmora
