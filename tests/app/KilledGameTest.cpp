@@ -1,5 +1,5 @@
 // The real game killed at random moments of play, as a phone's system kills an app: every relaunch finds the save
-// that some completed frame left, loads it, and plays on.
+// that some completed frame left, loads it, goes home and plays on.
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -25,8 +25,10 @@ using Clock = std::chrono::steady_clock;
 using StateHash = std::uint64_t;
 
 constexpr int kKills = 12;
-// Long enough to be past the launch in most rounds, and some kills land within it.
-constexpr std::chrono::milliseconds kLongestLife{2500};
+// How long the game plays from the home view before the kill, at most.
+constexpr std::chrono::milliseconds kLongestPlay{1500};
+// Said instead of a frame once the relaunched game is home.
+constexpr StateHash kHome = 0;
 constexpr std::int64_t kFirstLaunch = 1'767'268'800;
 // The player comes back a day after each kill, so that no clock ever runs backwards.
 constexpr std::int64_t kDay = 24 * 60 * 60;
@@ -42,8 +44,8 @@ StateHash HashOf(const PreferenceStore& store) {
     return hash;
 }
 
-// In the child: relaunches the game, goes home and plays at random until it is killed, and after each frame tells the
-// pipe what that frame committed. A failure ends it with status 3 and its text in `why`.
+// In the child: relaunches the game, goes home and plays at random until it is killed. It tells the pipe what each
+// frame committed, and when it is home. A failure ends it with status 3 and its text in `why`.
 [[noreturn]] void PlayUntilKilled(const fs::path& folder, std::uint64_t seed, std::int64_t now, int pipe,
                                   const fs::path& why) {
     struct Watcher : Tracked {
@@ -59,6 +61,7 @@ StateHash HashOf(const PreferenceStore& store) {
     try {
         Driver driver({.dataFolder = folder, .seed = seed, .now = now, .registerScreens = registerScreens});
         for (const char* line : {"start", "click LoginBtn", "until 5 scene Home"}) driver.Run(line);
+        if (write(pipe, &kHome, sizeof kHome) != sizeof kHome) _exit(2);
         for (;;) driver.Run("monkey 100");
     } catch (const std::exception& error) {
         WritePrivateFile(why, error.what());
@@ -66,18 +69,20 @@ StateHash HashOf(const PreferenceStore& store) {
     _exit(3);
 }
 
-// Reads what the child said until the deadline, or without one until it has nothing more to say.
-void Listen(int pipe, std::optional<Clock::time_point> deadline, std::vector<StateHash>& frames) {
+// Reads what the child said until the deadline, or without one until it has nothing more to say. False once the
+// child is home.
+bool Listen(int pipe, std::optional<Clock::time_point> deadline, std::vector<StateHash>& frames) {
     for (;;) {
         int wait = -1;
         if (deadline) {
             wait = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count());
-            if (wait <= 0) return;
+            if (wait <= 0) return true;
         }
         pollfd ready{.fd = pipe, .events = POLLIN};
-        if (poll(&ready, 1, wait) <= 0) return;
+        if (poll(&ready, 1, wait) <= 0) return true;
         StateHash hash = 0;
-        if (read(pipe, &hash, sizeof hash) != sizeof hash) return;
+        if (read(pipe, &hash, sizeof hash) != sizeof hash) return true;
+        if (hash == kHome) return false;
         frames.push_back(hash);
     }
 }
@@ -114,8 +119,8 @@ TEST_F(KilledGameTest, EachRelaunchFindsTheSaveOfACompletedFrameAndPlaysOn) {
     for (int round = 1; round <= kKills; ++round) {
         now += kDay;
         const std::uint64_t seed = chance();
-        const auto life = std::chrono::milliseconds(chance() % kLongestLife.count());
-        SCOPED_TRACE(fmt::format("kill {}, after {} ms of the game with seed {}", round, life.count(), seed));
+        const auto play = std::chrono::milliseconds(chance() % kLongestPlay.count());
+        SCOPED_TRACE(fmt::format("kill {}, after {} ms of play with seed {}", round, play.count(), seed));
 
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
@@ -127,7 +132,7 @@ TEST_F(KilledGameTest, EachRelaunchFindsTheSaveOfACompletedFrameAndPlaysOn) {
         }
         close(ends[1]);
         std::vector<StateHash> frames{lastSave};
-        Listen(ends[0], Clock::now() + life, frames);
+        if (!Listen(ends[0], std::nullopt, frames)) Listen(ends[0], Clock::now() + play, frames);
         kill(game, SIGKILL);
         int status = 0;
         waitpid(game, &status, 0);
@@ -135,12 +140,13 @@ TEST_F(KilledGameTest, EachRelaunchFindsTheSaveOfACompletedFrameAndPlaysOn) {
         close(ends[0]);
 
         ASSERT_TRUE(WIFSIGNALED(status)) << ReadWholeFile(why).value_or("it ended on its own");
-        lastSave = OnDisk(unreadable);
-        ASSERT_THAT(frames, testing::Contains(lastSave)) << "the save is that of no frame";
-        ASSERT_THAT(unreadable, testing::IsEmpty());
         for (const auto& file : fs::directory_iterator(folder)) {
             ASSERT_THAT(file.path().filename().string(), testing::Not(testing::HasSubstr("damaged")));
         }
+        lastSave = OnDisk(unreadable);
+        ASSERT_THAT(unreadable, testing::IsEmpty());
+        ASSERT_THAT(frames, testing::Contains(lastSave))
+            << "the save is that of no frame: " << testing::PrintToString(PreferenceStore(folder).Keys());
     }
 
     Driver driver({.dataFolder = folder, .now = now + kDay});
