@@ -120,7 +120,7 @@ std::optional<Vec2> OnBackdrop(const Object& cover) {
     return std::nullopt;
 }
 
-// What a player looking for the way home would press next: beside an item's tooltip, which lies over everything; the
+// What a player looking for the way home would press next: off an item's tooltip, which lies over everything; the
 // top popup's close button or its backdrop; in a popup that may not be closed, any of its controls; with none open,
 // the scene's back button or the bar's way home.
 std::optional<Vec2> NextMoveHome(Random& chance) {
