@@ -65,7 +65,7 @@ protected:
         for (const std::string& line : std::initializer_list<std::string>{
                  "start", "click AgreeBtn", "until 5 scene Guide", "until 20 Tip4", "click Tip4", "type Input 慕容云",
                  "click SubmitBtn", "until 5 scene Home", "quit", "include " + lateGame.string(), "start",
-                 "click LoginBtn", "until 5 scene Home", "monkey 1500", "quit",
+                 "click LoginBtn", "until 5 scene Home", "monkey 4500", "quit",
                  // What a short play seldom writes.
                  R"(set settingData {"musicVolume":0.2,"soundEffectVolume":0.8})",
                  R"(set adRefreshTimes {"date":"20260101","maxTimes":5,"currentTimes":1,"resetTimes":0,"data":null})",
