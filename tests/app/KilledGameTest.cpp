@@ -44,24 +44,28 @@ StateHash HashOf(const PreferenceStore& store) {
     return hash;
 }
 
+void Say(int pipe, StateHash word) {
+    if (write(pipe, &word, sizeof word) != sizeof word) _exit(2);
+}
+
 // In the child: relaunches the game, goes home and plays at random until it is killed. It tells the pipe what each
-// frame committed, and when it is home. A failure ends it with status 3 and its text in `why`.
+// frame is about to commit, and when it is home. A failure ends it with status 3 and its text in `why`.
 [[noreturn]] void PlayUntilKilled(const fs::path& folder, std::uint64_t seed, std::int64_t now, int pipe,
                                   const fs::path& why) {
     struct Watcher : Tracked {
     } watcher;
     const auto registerScreens = [&watcher, pipe](Engine& engine) {
         RegisterScreens(engine);
-        const auto& store = engine.Service<PreferenceStore>();
-        engine.frameCommitted.Subscribe(watcher, [&store, pipe] {
-            const StateHash hash = HashOf(store);
-            if (write(pipe, &hash, sizeof hash) != sizeof hash) _exit(2);
-        });
+        // The hash goes out before the store commits, or its writer could have the frame on the disk unnamed.
+        auto& store = engine.Service<PreferenceStore>();
+        engine.frameCommitted.Unsubscribe(store);
+        engine.frameCommitted.Subscribe(watcher, [&store, pipe] { Say(pipe, HashOf(store)); });
+        engine.frameCommitted.Subscribe(store, [&store] { store.Commit(); });
     };
     try {
         Driver driver({.dataFolder = folder, .seed = seed, .now = now, .registerScreens = registerScreens});
         for (const char* line : {"start", "click LoginBtn", "until 5 scene Home"}) driver.Run(line);
-        if (write(pipe, &kHome, sizeof kHome) != sizeof kHome) _exit(2);
+        Say(pipe, kHome);
         for (;;) driver.Run("monkey 100");
     } catch (const std::exception& error) {
         WritePrivateFile(why, error.what());
@@ -69,21 +73,30 @@ StateHash HashOf(const PreferenceStore& store) {
     _exit(3);
 }
 
-// Reads what the child said until the deadline, or without one until it has nothing more to say. False once the
-// child is home.
-bool Listen(int pipe, std::optional<Clock::time_point> deadline, std::vector<StateHash>& frames) {
-    for (;;) {
+// What the parent heard of the child.
+struct Heard {
+    std::vector<StateHash> frames;
+    bool home = false;
+};
+
+enum class Until { Home, Deadline, End };
+
+// Listens until the child is home, until the deadline or until it has nothing more to say, whichever comes first.
+void Listen(int pipe, Until until, Heard& heard, Clock::time_point deadline = {}) {
+    while (until != Until::Home || !heard.home) {
         int wait = -1;
-        if (deadline) {
-            wait = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count());
-            if (wait <= 0) return true;
+        if (until == Until::Deadline) {
+            wait = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count());
+            if (wait <= 0) return;
         }
         pollfd ready{.fd = pipe, .events = POLLIN};
-        if (poll(&ready, 1, wait) <= 0) return true;
-        StateHash hash = 0;
-        if (read(pipe, &hash, sizeof hash) != sizeof hash) return true;
-        if (hash == kHome) return false;
-        frames.push_back(hash);
+        StateHash word = 0;
+        if (poll(&ready, 1, wait) <= 0 || read(pipe, &word, sizeof word) != sizeof word) return;
+        if (word == kHome) {
+            heard.home = true;
+        } else {
+            heard.frames.push_back(word);
+        }
     }
 }
 
@@ -131,12 +144,13 @@ TEST_F(KilledGameTest, EachRelaunchFindsTheSaveOfACompletedFrameAndPlaysOn) {
             PlayUntilKilled(folder, seed, now, ends[1], why);
         }
         close(ends[1]);
-        std::vector<StateHash> frames{lastSave};
-        if (!Listen(ends[0], std::nullopt, frames)) Listen(ends[0], Clock::now() + play, frames);
+        Heard heard{.frames = {lastSave}};
+        Listen(ends[0], Until::Home, heard);
+        if (heard.home) Listen(ends[0], Until::Deadline, heard, Clock::now() + play);
         kill(game, SIGKILL);
         int status = 0;
         waitpid(game, &status, 0);
-        Listen(ends[0], std::nullopt, frames);
+        Listen(ends[0], Until::End, heard);
         close(ends[0]);
 
         ASSERT_TRUE(WIFSIGNALED(status)) << ReadWholeFile(why).value_or("it ended on its own");
@@ -145,8 +159,7 @@ TEST_F(KilledGameTest, EachRelaunchFindsTheSaveOfACompletedFrameAndPlaysOn) {
         }
         lastSave = OnDisk(unreadable);
         ASSERT_THAT(unreadable, testing::IsEmpty());
-        ASSERT_THAT(frames, testing::Contains(lastSave))
-            << "the save is that of no frame: " << testing::PrintToString(PreferenceStore(folder).Keys());
+        ASSERT_THAT(heard.frames, testing::Contains(lastSave)) << "the save is that of no frame";
     }
 
     Driver driver({.dataFolder = folder, .now = now + kDay});
