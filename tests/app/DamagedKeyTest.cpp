@@ -47,6 +47,8 @@ std::string OfTheWrongShape(std::string_view stored) {
 struct Damage {
     std::string_view name;
     std::string (*apply)(const std::string& stored);
+
+    friend void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 };
 
 const Damage kDamages[] = {
