@@ -118,8 +118,9 @@ TEST_P(DamagedKeyTest, TheGameGoesHomeLosesNothingElseAndKeepsTheDamagedText) {
             ADD_FAILURE() << error.what();
             continue;
         }
-
         const Texts after = ReadStore(device);
+        fs::remove_all(device);
+
         const bool kept = std::ranges::any_of(after, [&](const auto& entry) {
             return entry.second == damaged &&
                    (entry.first == key || entry.first.starts_with(fmt::format("{}{}", kSideKeyPrefix, key)));
