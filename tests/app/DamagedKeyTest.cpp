@@ -82,7 +82,7 @@ protected:
 
     static fs::path Pristine() { return folder_->Path() / "pristine"; }
     static fs::path Copy(const std::string& name) {
-        const fs::path copy = folder_->Path() / name;
+        fs::path copy = folder_->Path() / name;
         fs::copy(Pristine(), copy, fs::copy_options::recursive);
         return copy;
     }
@@ -107,9 +107,10 @@ protected:
 
 TEST_P(DamagedKeyTest, TheGameGoesHomeLosesNothingElseAndKeepsTheDamagedText) {
     const Damage& damage = GetParam();
-    for (const auto& [key, stored] : saved_) {
+    for (const auto& entry : saved_) {
+        const std::string& key = entry.first;
         SCOPED_TRACE(key);
-        const std::string damaged = damage.apply(stored);
+        const std::string damaged = damage.apply(entry.second);
         const fs::path device = Copy(fmt::format("{}-{}", damage.name, key));
         WriteStore(device, key, damaged);
         try {
