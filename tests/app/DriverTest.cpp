@@ -189,14 +189,19 @@ void RegisterFlawedScreens(Engine& engine, std::string next) {
 }
 
 TEST(MonkeyTest, FindsAScreenWithoutAWayHomeAndAStackOfNothing) {
-    const std::pair<std::string, std::string_view> cases[] = {
+    struct Case {
+        std::string next;
+        std::string_view error;
+    };
+    const Case cases[] = {
         {"Cell", "and then the way home: there is no way home from Cell"},
         {"Home", "the bag holds 0 of StarStone"},
     };
-    for (const auto& [next, error] : cases) {
-        Driver driver({.registerScreens = [next](Engine& engine) { RegisterFlawedScreens(engine, next); }});
+    for (const Case& flaw : cases) {
+        Driver driver({.registerScreens = [&flaw](Engine& engine) { RegisterFlawedScreens(engine, flaw.next); }});
         driver.Run("start");
-        EXPECT_THAT([&] { driver.Run("monkey 300"); }, testing::ThrowsMessage<DriveError>(HasSubstr(error))) << next;
+        EXPECT_THAT([&] { driver.Run("monkey 300"); }, testing::ThrowsMessage<DriveError>(HasSubstr(flaw.error)))
+            << flaw.next;
     }
 }
 
