@@ -13,15 +13,20 @@
 namespace kelmora {
 namespace {
 
-enum class Antic { PressControl, TapAnywhere, Drag, Wait };
+// Leaving the game stands for switching to another program, and the cable for the network going and coming back.
+enum class Antic { PressControl, TapAnywhere, Drag, Wait, Leave, Cable };
 
 constexpr Antic kAntics[] = {
     Antic::PressControl, Antic::PressControl, Antic::PressControl, Antic::PressControl, Antic::PressControl,
     Antic::PressControl, Antic::PressControl, Antic::TapAnywhere,  Antic::Drag,         Antic::Wait,
+    Antic::PressControl, Antic::PressControl, Antic::PressControl, Antic::PressControl, Antic::PressControl,
+    Antic::PressControl, Antic::PressControl, Antic::TapAnywhere,  Antic::Drag,         Antic::Wait,
+    Antic::Leave,        Antic::Cable,
 };
 
 constexpr std::string_view kTypings[] = {"云游子", "7", " ", "<color=red><size=999>", "道可道，非常道；名可名，非常名"};
 constexpr float kLongestWait = 3;
+constexpr float kLongestAbsence = 2 * 60 * 60;
 
 // How often the monkey makes sure that it could still go home, and how hard it tries. A move is a press, or a wait
 // of a few seconds while nothing takes a press (a battle plays out, a popup closes by itself).
@@ -63,6 +68,21 @@ void Perform(Antic antic, VirtualDevice& device, Random& chance, std::string& de
         deed = "a wait";
         return device.Wait(chance.Range(0.0f, kLongestWait));
     }
+    if (antic == Antic::Leave) {
+        deed = "a while away";
+        Engine& engine = device.GetEngine();
+        engine.SetFocus(false);
+        engine.SetPaused(true);
+        device.MoveBothClocks(chance.Range(0.0f, kLongestAbsence));
+        engine.SetPaused(false);
+        engine.SetFocus(true);
+        return device.LetReact();
+    }
+    if (antic == Antic::Cable) {
+        const bool down = !device.IsNetworkDown();
+        deed = down ? "the network going down" : "the network coming back";
+        return device.SetNetworkDown(down);
+    }
 
     const Object* control = nullptr;
     if (antic == Antic::PressControl) control = AnyControl<ClickHandler, PressHandler>(chance);
@@ -90,6 +110,16 @@ void CheckHoldings() {
     for (const ItemPtr& item : player->myInventory.list) {
         if (item->count < 1) throw DriveError("the bag holds {} of {}", static_cast<int>(item->count), item->id);
     }
+}
+
+// The visible texts within the object, one after another.
+std::string TextsWithin(const Object& parent) {
+    std::string texts;
+    for (const Object* object : ActiveObjects()) {
+        const std::string text = VisibleTextOf(*object);
+        if (!text.empty() && object->IsWithin(parent)) texts += (texts.empty() ? "" : " ") + text;
+    }
+    return texts;
 }
 
 // A button's label is its child "Text".
@@ -157,9 +187,19 @@ bool IsHomeWithNothingOpen() {
     return Engine::Current().SceneName() == kHomeScene && !TopPopup();
 }
 
+// As a player who finds the network gone would do: switch to the system's settings, connect, and come back.
+void Reconnect(VirtualDevice& device) {
+    Engine& engine = device.GetEngine();
+    engine.SetFocus(false);
+    device.SetNetworkDown(false);
+    engine.SetFocus(true);
+    device.LetReact();
+}
+
 // Fails when the player, pressing what any screen offers as its way back, cannot reach home with nothing open.
 void GoHome(VirtualDevice& device, Random& chance) {
     if (std::ranges::count(kWayInScenes, Engine::Current().SceneName()) > 0) return;
+    Reconnect(device);
     for (int move = 0; move < kMostMovesHome && !IsHomeWithNothingOpen(); ++move) {
         if (const std::optional<Vec2> point = NextMoveHome(chance)) {
             Finger(device).Press(*point);
@@ -170,8 +210,9 @@ void GoHome(VirtualDevice& device, Random& chance) {
     }
     if (IsHomeWithNothingOpen()) return;
     const Popup* const popup = TopPopup();
-    throw DriveError("there is no way home from {}{}", Engine::Current().SceneName(),
-                     popup ? " and its popup " + popup->popup->Path() : "");
+    throw DriveError(
+        "there is no way home from {}{}", Engine::Current().SceneName(),
+        popup ? fmt::format(" and its popup {}, which says {}", popup->popup->Path(), TextsWithin(*popup->popup)) : "");
 }
 
 }  // namespace
