@@ -12,6 +12,8 @@
 #include "engine/ui/TextField.h"
 #include "game/foundation/Common.h"
 #include "game/foundation/UtilStore.h"
+#include "game/model/Goods.h"
+#include "game/model/Player.h"
 
 namespace kelmora {
 namespace {
@@ -162,6 +164,45 @@ TEST_F(DriverTest, AShotIsTheCanvasAtTwiceItsSize) {
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Size(), (PixelSize{810, 1440}));
     EXPECT_EQ(shot->Row(290)[100], (Pixel{255, 255, 255, 255}));
+}
+
+class UnheardNotices final : public PlayerNotices {
+    void ShowMsg(std::string_view /*text*/) override {}
+    void ShowAward(const ItemList& /*items*/, std::string_view /*title*/, float /*interval*/) override {}
+    void RedrawBadge(RedPointType /*type*/) override {}
+    bool Mail(const ItemPtr& /*item*/, std::string_view /*title*/) override { return false; }
+};
+
+// A way in whose only door leads to `next`: a bare room, or a home whose bag holds a stack of nothing.
+void RegisterFlawedScreens(Engine& engine, std::string next) {
+    engine.RegisterScene("Login", [next](Object& scene) {
+        AddButton(scene, "Door", {0, 0, 200, 100}, "", [next] { Engine::Current().LoadScene(next); });
+    });
+    engine.RegisterScene("Cell", [](Object& /*scene*/) {});
+    engine.RegisterScene("Home", [](Object& scene) {
+        static UnheardNotices notices;
+        auto& player = scene.AddComponent<Player>(notices);
+        player.Init();
+        player.myInventory.list.push_back(BuildItem(StarStone()));
+        player.myInventory.list.back()->count = 0;
+    });
+}
+
+TEST(MonkeyTest, FindsAScreenWithoutAWayHomeAndAStackOfNothing) {
+    struct Case {
+        std::string next;
+        std::string_view error;
+    };
+    const Case cases[] = {
+        {"Cell", "and then the way home: there is no way home from Cell"},
+        {"Home", "the bag holds 0 of StarStone"},
+    };
+    for (const Case& flaw : cases) {
+        Driver driver({.registerScreens = [&flaw](Engine& engine) { RegisterFlawedScreens(engine, flaw.next); }});
+        driver.Run("start");
+        EXPECT_THAT([&] { driver.Run("monkey 300"); }, testing::ThrowsMessage<DriveError>(HasSubstr(flaw.error)))
+            << flaw.next;
+    }
 }
 
 }  // namespace

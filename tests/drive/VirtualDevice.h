@@ -54,6 +54,7 @@ public:
     void MoveDeviceClock(double seconds) { deviceClock_.Advance(seconds); }
     void MoveBothClocks(double seconds);
     void SetNetworkDown(bool down);
+    bool IsNetworkDown() const { return networkDown_; }
 
     // Calls `use` with the save and an engine running, whether or not the game is.
     void WithStore(const std::function<void(PreferenceStore&)>& use);

@@ -1,6 +1,7 @@
 #include "game/foundation/UtilStore.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include <fmt/format.h>
@@ -50,6 +51,7 @@ public:
 
     void Read(const std::string& fullKey, const JsonReader& read) {
         WritePending(fullKey);
+        seen_.insert(fullKey);
         const std::string& text = preferences_.Get(fullKey);
         if (text.empty()) return;
 
@@ -67,9 +69,12 @@ public:
         pending_.erase(fullKey);
         // What is still to be written belongs to the account that is about to be replaced.
         if (fullKey == StoreKey::kUserInfo) WritePending();
+        if (seen_.insert(fullKey).second) KeepUnreadable(fullKey, text);
         NoteKey(fullKey);
         preferences_.Set(fullKey, std::move(text));
     }
+
+    bool Has(const std::string& fullKey) const { return pending_.contains(fullKey) || preferences_.Has(fullKey); }
 
     void WriteLater(std::string fullKey, JsonMaker makeJson) { pending_[std::move(fullKey)] = std::move(makeJson); }
     void DropPending() { pending_.clear(); }
@@ -129,6 +134,36 @@ private:
         preferences_.Set(listKey, keyList_.text);
     }
 
+    // A value that is written before this launch has read it may hold a text that no read would have taken: keep that
+    // text before it goes. A flag or a time that is only ever written is caught here.
+    void KeepUnreadable(const std::string& fullKey, std::string_view replacement) {
+        const std::string& text = preferences_.Get(fullKey);
+        if (text.empty() || text == replacement) return;
+
+        const std::optional<std::string> json = Util::Decode(text);
+        if (!json) return PutAside(fullKey, "it does not unscramble");
+        try {
+            const JsonDocument stored(*json);
+            if (!AreAlike(*json, Util::Decode(replacement).value_or(""))) PutAside(fullKey, "it is of another shape");
+        } catch (const JsonError& error) {
+            PutAside(fullKey, error.what());
+        }
+    }
+
+    // Whether two well-formed texts could be values of one type, as their first characters tell: null goes with
+    // anything, and a number may be written in quotes.
+    static bool AreAlike(std::string_view stored, std::string_view replacement) {
+        const auto kind = [](std::string_view json) {
+            const std::size_t first = json.find_first_not_of(" \t\r\n");
+            const char start = first == std::string_view::npos ? 'n' : json[first];
+            if (start == 't' || start == 'f') return 'b';
+            return start == '{' || start == '[' || start == 'n' ? start : '0';
+        };
+        const char before = kind(stored);
+        const char after = kind(replacement);
+        return before == after || before == 'n' || after == 'n';
+    }
+
     // Each different text gets a side key of its own, so a second accident does not erase the first.
     void PutAside(const std::string& fullKey, std::string_view reason) {
         const std::string& text = preferences_.Get(fullKey);
@@ -144,6 +179,8 @@ private:
     PreferenceStore& preferences_;
     std::map<std::string, JsonMaker> pending_;
     Parsed<int> userId_;
+    // The keys that this launch has read or written.
+    std::set<std::string, std::less<>> seen_;
     Parsed<std::vector<std::string>> keyList_;
 };
 
@@ -178,6 +215,10 @@ void WriteStoreLater(std::string_view key, StoreScope scope, JsonMaker makeJson)
 
 bool GetFlag(std::string_view key, StoreScope scope) {
     return GetStoreOr(key, false, scope);
+}
+
+bool IsStored(std::string_view key, StoreScope scope) {
+    return SaveStore::Current().Has(GetStoreKey(key, scope));
 }
 
 void DropPendingSaves() {

@@ -76,6 +76,9 @@ T GetStoreOr(std::string_view key, T fallback = {}, StoreScope scope = StoreScop
 // False when none is stored.
 bool GetFlag(std::string_view key, StoreScope scope = StoreScope::User);
 
+// True when the key holds a text, even one that cannot be read.
+bool IsStored(std::string_view key, StoreScope scope = StoreScope::User);
+
 template <class T>
 void SetStore(std::string_view key, const T& value, StoreScope scope = StoreScope::User) {
     WriteStore(key, scope, ToJson(value));

@@ -42,7 +42,9 @@ std::string_view ToNext(const UserInfo& reply) {
 
 std::optional<std::string_view> PendingScene() {
     if (Util::GetFlag(StoreKey::kLogoutFlag)) return "Roles";
-    if (!Util::GetFlag(StoreKey::kGuideFlag)) return "Guide";
+    // The flag is only ever set, so one that is there but cannot be read still says that the leader was made.
+    const std::optional<bool> guided = Util::GetStore<bool>(StoreKey::kGuideFlag);
+    if (guided ? !*guided : !Util::IsStored(StoreKey::kGuideFlag)) return "Guide";
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "screens/shell/GameManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/io/Network.h"
 #include "engine/io/StorePlatform.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/ScreenSleep.h"
@@ -122,9 +123,17 @@ void GameManager::OnApplicationQuit() {
     if (IsRegistered()) Util::FlushStore();
 }
 
+// A wrong clock stops the game until it is opened again; a missing network only until it is back.
 void GameManager::Check() {
-    ServerTime::Check(*player_,
-                      [this](std::string_view reason) { ShowDialog(std::string(reason), {.closeable = false}); });
+    const bool reachable = Engine::Current().Service<Network>().IsReachable();
+    if (reachable && offlineBlock_) offlineBlock_->Destroy();
+    ServerTime::Check(*player_, [this, reachable](std::string_view reason) {
+        if (!reachable && offlineBlock_) return;  // it asks already
+        auto& dialog = OpenPopup<Dialog>();
+        dialog.content = reason;
+        dialog.options.closeable = false;
+        if (!reachable) offlineBlock_ = dialog.GetObject();
+    });
 }
 
 void GameManager::SetMusicVolume(float volume) {

@@ -68,6 +68,7 @@ private:
     Handle<Player> player_;
     Handle<AudioSource> music_;
     Widget loadingObj_;
+    Widget offlineBlock_;  // the dialog that asks for a network, while one is open
 };
 
 }  // namespace kelmora

@@ -78,6 +78,26 @@ TEST_F(UtilStoreTest, EveryUnreadableTextIsPutAsideOnce) {
     EXPECT_THAT(Util::GetUserGameData(), ElementsAre(Key("0:purse"), Key("userInfo")));
 }
 
+TEST_F(UtilStoreTest, AValueWrittenBeforeItIsReadKeepsWhatNoReadWouldHaveTaken) {
+    const LogCapture log;
+    struct Case {
+        const char* stored;
+        const char* written;
+        bool kept;
+    };
+    constexpr Case kCases[] = {
+        {"=", "true", true},      {"[tru", "true", true}, {"[1]", "true", true},
+        {"false", "true", false}, {"null", "{}", false},  {R"("5")", "7", false},
+    };
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+        const std::string key = fmt::format("flag{}", i);
+        PlantText(key, kCases[i].stored);
+        Util::WriteStore(key, StoreScope::User, kCases[i].written);
+        Util::WriteStore(key, StoreScope::User, "1");
+        EXPECT_EQ(store.Get("unreadable:0:" + key), kCases[i].kept ? kCases[i].stored : "") << kCases[i].stored;
+    }
+}
+
 TEST_F(UtilStoreTest, AStoredNullIsAbsentAndNotDamaged) {
     Util::SetStore("purse", std::shared_ptr<Purse>());
     EXPECT_FALSE(Util::GetStore<Purse>("purse"));

@@ -29,6 +29,15 @@ protected:
     }
 };
 
+// A fault in a press fails the test.
+TEST_F(EntryScreensTest, TheTrialsDoorsOpenTheirScenesOnceTheyAreInTheGame) {
+    for (const std::string door : {"Tower", "Arena"}) {
+        Enter("Trial");
+        Click(door);
+        EXPECT_EQ(engine.SceneName(), engine.HasScene(door) ? door : "Trial") << door;
+    }
+}
+
 TEST_F(EntryScreensTest, TheInvasionsFormationBarsTheFallenAndSavesNothing) {
     const auto fallen = Roster().Leader();
     const auto fresh = HeroBuilder::RandomHero();

@@ -36,7 +36,7 @@ T& OpenPopup() {
 }
 
 void LoadScene(std::string_view name);
-// Makes a press of `button` load that scene.
+// Makes a press of `button` load that scene. A scene that is not in the game yet is not offered.
 void LinkToScene(Widget button, std::string name);
 // Makes a press of `button` open that popup.
 void LinkToPopup(Widget button, std::string templateName);
