@@ -18,6 +18,11 @@ constexpr float kWidthTolerance = 0.01F;
 constexpr float kSmallestFittedSize = 8;
 constexpr float kFitStep = 0.5F;
 
+// libunibreak 1.1 marks the end of a text with U+FFFF and aborts when it meets one inside; like the replacement
+// character, that noncharacter breaks as a letter does.
+constexpr char32_t kLineBreakerEnd = 0xFFFF;
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
 bool IsInvisible(char32_t character) {
     const bool zeroWidth = (character >= 0x200B && character <= 0x200F) || (character >= 0xFE00 && character <= 0xFE0F);
     return zeroWidth || IsControlCharacter(character);
@@ -28,7 +33,9 @@ std::string FindBreaks(std::span<const StyledCharacter> characters) {
     [[maybe_unused]] static const bool kReady = (init_linebreak(), true);
     std::vector<utf32_t> codes;
     codes.reserve(characters.size());
-    for (const StyledCharacter& styled : characters) codes.push_back(styled.character);
+    for (const StyledCharacter& styled : characters) {
+        codes.push_back(styled.character == kLineBreakerEnd ? kReplacementCharacter : styled.character);
+    }
 
     std::string breaks(codes.size(), LINEBREAK_NOBREAK);
     set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());

@@ -22,6 +22,8 @@ void InventoryItem::AddCount(int amount) {
 
 void InventoryItem::AfterRead() {
     if (!detail) detail = std::make_shared<InventoryItemDetail>();
+    // A stack below zero would swallow what is added to it.
+    count = std::max<int>(count, 0);
 }
 
 ItemPtr BuildItem(const InventoryItemDetail& detail, int count) {

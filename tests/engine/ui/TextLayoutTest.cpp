@@ -40,6 +40,7 @@ TEST(TextLayoutTest, BreaksLinesAsChineseIsSet) {
         {"云深", 0, {"云", "深"}},
         {"云深", -5, {"云", "深"}},
         {"", 40, {}},
+        {"云深\uFFFF有路仙途", 40, {"云深\uFFFF有", "路仙途"}},
     };
     for (const Case& each : cases) EXPECT_EQ(LinesOf(Wrapped(each.text, each.width)), each.lines) << each.text;
 }

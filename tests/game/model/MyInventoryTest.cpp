@@ -154,6 +154,16 @@ TEST_F(MyInventoryTest, DamagedEntriesCanStillBeShown) {
     }
 }
 
+TEST_F(MyInventoryTest, ADamagedStackBelowZeroHoldsNothingAndTakesWhatComes) {
+    PlantText("myInventoryList",
+              R"([{"id":"StarStone","count":"-5","detail":{"$type":"StarStone, Kelmora","id":"StarStone"}}])");
+    Relaunch();
+    EXPECT_EQ(Bag().Count<StarStone>(), 0);
+
+    Bag().Add(StarStone(), 3);
+    EXPECT_EQ(Bag().Count<StarStone>(), 3);
+}
+
 TEST_F(MyInventoryTest, MergingAwardsLeavesTheirSourcesAlone) {
     const ItemList income = {BuildItem(Spirit(), 2), BuildItem(Jade(), 5), BuildItem(Spirit(), 1)};
     ItemList merged;
