@@ -1,5 +1,8 @@
 #include "engine/io/SaveFile.h"
 
+#include <array>
+#include <string_view>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
