@@ -23,7 +23,10 @@ int Round(float value) {
 }
 
 Pixel ToTint(Color color, Blend blend) {
-    const auto byte = [](float share) { return static_cast<std::uint8_t>(std::clamp(share, 0.0F, 1.0F) * 255 + 0.5F); };
+    const auto byte = [](float share) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never below zero, where adding a half and truncating rounds
+        return static_cast<std::uint8_t>(std::clamp(share, 0.0F, 1.0F) * 255 + 0.5F);
+    };
     const float alpha = std::clamp(color.a, 0.0F, 1.0F);
     return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha),
             byte(blend == Blend::Additive ? 0 : alpha)};

@@ -1,5 +1,8 @@
 #include "engine/io/SaveFile.h"
 
+#include <array>
+#include <string_view>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -60,7 +63,7 @@ SaveFile::~SaveFile() = default;
 
 bool SaveFile::TryOpen() {
     // SQLite gives its side files the permissions of this one.
-    PrivateFile{file_};
+    PrivateFile{file_};  // NOLINT(bugprone-unused-raii): made private and closed again at once, as meant
     try {
         auto database = std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE);
         FoldLogIntoFileOnClose(*database, false);  // a damaged file is kept exactly as it was found

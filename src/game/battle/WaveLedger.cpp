@@ -34,6 +34,7 @@ std::shared_ptr<HeroInfo> WaveLedger::ReviveFirst() {
 
 std::vector<HeroFigures> WaveLedger::Statistics(const std::vector<const BattleUnit*>& onField) const {
     std::vector<HeroFigures> list;
+    list.reserve(onField.size() + entries_.size());
     for (const BattleUnit* unit : onField) list.push_back({unit->heroInfo, unit->figures});
     for (const Entry& entry : entries_) {
         const auto isThatHero = [&](const BattleUnit* unit) { return unit->heroInfo->id == entry.hero.heroInfo->id; };

@@ -38,6 +38,7 @@ template <class T>
 class [[nodiscard]] Outcome : public Outcome<void> {
 public:
     template <std::convertible_to<T> From = T>
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): it takes only what converts to T, and no Outcome does
     Outcome(From&& value) : value_(std::forward<From>(value)) {}
     Outcome(Refusal refusal) : Outcome<void>(std::move(refusal)) {}
 

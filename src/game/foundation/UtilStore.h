@@ -66,6 +66,7 @@ Stored<T> GetStore(std::string_view key, StoreScope scope = StoreScope::User) {
 template <class T>
 T GetStoreOr(std::string_view key, T fallback = {}, StoreScope scope = StoreScope::User) {
     Stored<T> stored = GetStore<T>(key, scope);
+    // NOLINTNEXTLINE(bugprone-branch-clone): clang 14 compares the branches as instantiated, with the other one empty
     if constexpr (kIsSharedPtr<T>) {
         return stored ? stored : fallback;
     } else {

@@ -1,7 +1,6 @@
 #include "game/goals/AchievementSystem.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include <fmt/format.h>
 
@@ -32,7 +31,8 @@ template <class Measure>
 float BestHero(const Player& player, Measure measure, float none) {
     const auto& roster = player.myHero.list;
     if (roster.empty()) return none;
-    return std::ranges::max(roster | std::views::transform([&](const auto& hero) { return measure(*hero); }));
+    const auto byMeasure = [&](const auto& hero) { return measure(*hero); };
+    return byMeasure(std::ranges::max(roster, {}, byMeasure));
 }
 
 template <class Measure>

@@ -1,7 +1,6 @@
 #include "game/goals/QuestChain.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include <fmt/format.h>
 
@@ -192,9 +191,9 @@ constexpr auto kRules = std::to_array<Rule>({
     // Upgrade
     [](QuestChain& chain, const Player& player, QuestItem& quest) {
         chain.SetNextTarget(6);
-        const auto levels =
-            player.myHero.list | std::views::transform([](const auto& hero) { return int(hero->level); });
-        quest.currentValue = levels.empty() ? 0 : std::ranges::max(levels);
+        const auto& roster = player.myHero.list;
+        const auto byLevel = [](const auto& hero) { return int(hero->level); };
+        quest.currentValue = roster.empty() ? 0 : byLevel(std::ranges::max(roster, {}, byLevel));
     },
     // Stage
     [](QuestChain& chain, const Player& player, QuestItem& quest) {

@@ -168,7 +168,7 @@ Outcome<void> HeroGrowth::ValidRefine(int grade) const {
 
 Outcome<void> HeroGrowth::Refine(const Elixir& elixir) {
     if (elixir.type == ElixirType::Exp) return Refusal{};
-    if (const auto valid = ValidRefine(elixir.level); !valid) return valid;
+    if (auto valid = ValidRefine(elixir.level); !valid) return valid;
     if (!player_.myInventory.Has(elixir.id)) return ShortOf(elixir);
 
     hero_.elixirUses.push_back({elixir.type, elixir.stateType, elixir.level});
@@ -185,7 +185,7 @@ Outcome<void> HeroGrowth::ValidReset(int grade) const {
 }
 
 Outcome<void> HeroGrowth::ResetElixirs(int grade) {
-    if (const auto valid = ValidReset(grade); !valid) return valid;
+    if (auto valid = ValidReset(grade); !valid) return valid;
 
     player_.myInventory.Remove(ElixirReset::kClass.name);
     std::erase_if(hero_.elixirUses, [grade](const ElixirUse& use) { return use.level == grade; });

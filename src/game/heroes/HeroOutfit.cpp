@@ -129,7 +129,7 @@ ItemPtr HeroOutfit::BestBook(BookKind kind) const {
 
 Outcome<void> HeroOutfit::SetBook(ItemPtr entry) {
     if (!IsInBag(entry)) return Refusal{};
-    if (const auto valid = ValidBook(*entry->detail); !valid) return valid;
+    if (auto valid = ValidBook(*entry->detail); !valid) return valid;
 
     // The new book leaves before the old one returns, so a swap always finds room.
     std::erase(player_.myInventory.list, entry);

@@ -54,14 +54,14 @@ bool CanInherit(const HeroInfo& source, const HeroInfo& target) {
 }
 
 Outcome<void> ValidExtend(const Player& player, const HeroInfo& source, const HeroInfo* target) {
-    if (const auto valid = ValidSource(source); !valid) return valid;
+    if (auto valid = ValidSource(source); !valid) return valid;
     if (!target || !CanInherit(source, *target)) return Refusal{"请选择要继承的弟子"};
     if (player.myInventory.Count<ExtendStone>() < kExtendStoneNum) return Refusal{ExtendStone().name + "不足"};
     return {};
 }
 
 Outcome<void> Extend(Player& player, HeroInfo& source, HeroInfo& target) {
-    if (const auto valid = ValidExtend(player, source, &target); !valid) return valid;
+    if (auto valid = ValidExtend(player, source, &target); !valid) return valid;
 
     player.myInventory.Remove(ExtendStone::kClass.name, kExtendStoneNum);
     target.SetLevel(source.level);

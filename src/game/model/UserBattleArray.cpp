@@ -11,6 +11,7 @@ KELMORA_REGISTER(TimesAward);
 
 bool UserBattleArray::ParseFormation() {
     HeroTeam team = TryFromJson<HeroTeam>(battleArray).value_or(HeroTeam());
+    // NOLINTNEXTLINE(readability-container-size-empty): no seat is taken, whereas an array is never empty
     if (team == HeroTeam()) return false;
     heroList = std::move(team);
     addAttr = SectArts::GetAddition(TryFromJson<Attr>(addition).value_or(Attr()));

@@ -23,7 +23,7 @@ void AchievementPopup::UpdateView() {
     std::vector<AchievementInfo> shown;
     std::ranges::copy_if(all, std::back_inserter(shown),
                          [this](const auto& info) { return info.category == category; });
-    std::ranges::stable_partition(shown, &AchievementInfo::IsClaimable);
+    std::stable_partition(shown.begin(), shown.end(), [](const auto& info) { return info.IsClaimable(); });
     ShowRows(Child("AchievementList"), shown, [this](Widget row, const AchievementInfo& info) { DrawRow(row, info); });
 
     const Widget tabs = Child("Category");

@@ -32,7 +32,8 @@ bool TakesRoom(const RecordClass* type) {
 }
 
 void ShowLine(Widget line, std::string text) {
-    line.Show(!text.empty()).SetText(std::move(text));
+    line.Show(!text.empty());
+    line.SetText(std::move(text));
 }
 
 }  // namespace

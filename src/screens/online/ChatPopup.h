@@ -9,7 +9,7 @@
 
 namespace kelmora {
 
-struct ChatItem;
+class ChatItem;
 
 class ChatPopup : public ObjectPool, public PressHandler {
 public:

@@ -30,11 +30,11 @@ protected:
 };
 
 // A fault in a press fails the test.
-TEST_F(EntryScreensTest, TheTrialsDoorsOpenTheirScenesOnceTheyAreInTheGame) {
+TEST_F(EntryScreensTest, TheTrialsDoorsOpenTheirScenes) {
     for (const std::string door : {"Tower", "Arena"}) {
         Enter("Trial");
         Click(door);
-        EXPECT_EQ(engine.SceneName(), engine.HasScene(door) ? door : "Trial") << door;
+        EXPECT_EQ(engine.SceneName(), door);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/economy/invasion/InvadePopup.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -116,7 +117,10 @@ void InvadePopup::ShowInvasion(InvadeSystem& invasions) {
     BuildAwardList(Child("SuccessAward"), invasion.awardList);
     BuildAwardList(Child("FailAward"), invasion.punishmentList);
     ItemList vanguard;
-    for (const auto& invader : invasion.heroList | std::views::take(kTeamSize)) vanguard.push_back(BuildItem(invader));
+    const auto& invaders = invasion.heroList;
+    for (const auto& invader : std::span(invaders).first(std::min<std::size_t>(invaders.size(), kTeamSize))) {
+        vanguard.push_back(BuildItem(invader));
+    }
     BuildAwardList(Child("Team"), vanguard);
 
     Child("Time").SetText(PreparationText(Watchtower::PreparationSecondsLeft(invasion)));

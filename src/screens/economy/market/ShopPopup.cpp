@@ -23,8 +23,9 @@ constexpr const char* kHelp =
 
 // "9999", then "1万", "1.5万" and "1.2万" for 12345, cut down to a tenth. Red when the player holds less.
 std::string GetPriceText(int price, Currency currency) {
-    std::string text = price < kTenThousand ? std::to_string(price)
-                                            : Util::NumberText(static_cast<float>(price / kThousand) / kTenths) + "万";
+    const int tenths = price / kThousand;
+    std::string text =
+        price < kTenThousand ? std::to_string(price) : Util::NumberText(static_cast<float>(tenths) / kTenths) + "万";
     if (Player::Current().myAsset.Get(currency) < price) return Util::Colored(text, "red");
     return text;
 }

@@ -22,7 +22,6 @@ void LoadScene(std::string_view name) {
 }
 
 void LinkToScene(Widget button, std::string name) {
-    if (!Engine::Current().HasScene(name)) return;
     button.OnClick([name = std::move(name)] { LoadScene(name); });
 }
 

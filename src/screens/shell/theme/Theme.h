@@ -48,6 +48,16 @@ struct Font {
     std::optional<Color> darkInkOutlineColor;
     bool plain = false;
 
+private:
+    // Above its callers, or clang cannot use them in a constant.
+    template <class T>
+    constexpr Font With(T Font::*member, T value) const {
+        Font changed = *this;
+        changed.*member = value;
+        return changed;
+    }
+
+public:
     constexpr Font Sized(float value) const { return With(&Font::size, value); }
     constexpr Font In(Color value) const { return With(&Font::color, value); }
     constexpr Font Aligned(Vec2 gravity) const { return With(&Font::alignment, gravity); }
@@ -62,14 +72,6 @@ struct Font {
     constexpr Font IvoryAroundDarkInk() const { return With(&Font::darkInkOutlineColor, std::optional(kIvory)); }
     // For what another player wrote: no tag in it takes effect.
     constexpr Font Plain() const { return With(&Font::plain, true); }
-
-private:
-    template <class T>
-    constexpr Font With(T Font::*member, T value) const {
-        Font changed = *this;
-        changed.*member = value;
-        return changed;
-    }
 };
 
 inline constexpr Font kTitle = Font{20, Color::Hex(0xFFF3D0)}.Centered().Outlined(Color::Hex(0x5C1410));
