@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/PreferenceStore.h"
 #include "fuzz/Fuzz.h"
+#include "fuzz/Silence.h"
 #include "game/battle/Battle.h"
 #include "game/model/HeroBuilder.h"
 #include "support/game/FakeServer.h"
@@ -15,14 +16,6 @@ namespace {
 constexpr std::int64_t kStartTime = 1'767'268'800;
 constexpr int kMostSteps = 2000;
 constexpr double kStepSeconds = 0.5;
-
-class Silence final : public PlayerNotices {
-public:
-    void ShowMsg(std::string_view) override {}
-    void ShowAward(const ItemList&, std::string_view, float) override {}
-    void RedrawBadge(RedPointType) override {}
-    bool Mail(const ItemPtr&, std::string_view) override { return true; }
-};
 
 class Watcher final : public BattlePresenter {
 public:

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/PreferenceStore.h"
 #include "fuzz/Fuzz.h"
+#include "fuzz/Silence.h"
 #include "game/foundation/HttpUtil.h"
 #include "game/foundation/UtilStore.h"
 #include "game/model/Sts.h"
@@ -25,14 +26,6 @@ namespace {
 
 constexpr std::int64_t kStartTime = 1'767'268'800;
 constexpr int kFrames = 10;
-
-class Silence final : public PlayerNotices {
-public:
-    void ShowMsg(std::string_view) override {}
-    void ShowAward(const ItemList&, std::string_view, float) override {}
-    void RedrawBadge(RedPointType) override {}
-    bool Mail(const ItemPtr&, std::string_view) override { return true; }
-};
 
 // What the arena's views do with a team: its formation, its look and its power.
 void Use(UserBattleArray& team) {

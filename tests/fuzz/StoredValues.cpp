@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/PreferenceStore.h"
 #include "fuzz/Fuzz.h"
+#include "fuzz/Silence.h"
 #include "game/battle/ladders/LevelRecord.h"
 #include "game/economy/EntrustBoard.h"
 #include "game/economy/InvadeSystem.h"
@@ -44,15 +45,6 @@ constexpr std::array kUserKeys = {
     "entrustData",    "travelRefreshData", "adRefreshTimes",  "logoutFlag",      "guideFlag",
 };
 constexpr std::array kGlobalKeys = {"userInfo", "agreeFlag", "stsData"};
-
-// Notices go nowhere; a mailbox that takes everything is what the game has.
-class Silence final : public PlayerNotices {
-public:
-    void ShowMsg(std::string_view) override {}
-    void ShowAward(const ItemList&, std::string_view, float) override {}
-    void RedrawBadge(RedPointType) override {}
-    bool Mail(const ItemPtr&, std::string_view) override { return true; }
-};
 
 std::size_t CountPutAside(const PreferenceStore& store) {
     return std::ranges::count_if(store.Keys(), [](const std::string& key) { return key.starts_with("unreadable:"); });
