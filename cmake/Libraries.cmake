@@ -16,6 +16,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 find_library(SPDLOG spdlog REQUIRED)
 find_library(UNIBREAK unibreak REQUIRED)
+find_library(PNG png16 REQUIRED)
 
 # Linked by name: their pkg-config files add compiler flags, which would keep a target from sharing the precompiled header.
 foreach(library SDL2 SDL2_image SDL2_mixer)

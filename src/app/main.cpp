@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "app/Game.h"
 #include "engine/core/AssetFolder.h"
@@ -74,6 +75,11 @@ int Run(int argc, char** argv) {
 }  // namespace kelmora
 
 int main(int argc, char** argv) {
+    // Pictures are read into buffers of a few megabytes, on several threads at once. Left to itself, the allocator
+    // soon keeps such buffers in its pools once they are freed, and the program holds tens of megabytes it no longer
+    // uses; from this size on, each goes back to the system when it is freed.
+    constexpr int kOwnMappingFrom = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     try {
         return kelmora::Run(argc, argv);
     } catch (const std::exception& fault) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "engine/desktop/Sdl.h"
 
@@ -29,30 +30,48 @@ int FirstOfPair(int index, int length) {
     return std::max(0, 2 * index - (length % 2 == 1 && 4 * index + 2 > length ? 1 : 0));
 }
 
+// A PNG file whose header has been read.
+struct PngImage {
+    // Larger sides are taken for damage.
+    static constexpr png_uint_32 kLargestSide = 1U << 15U;
+
+    png_image header{.version = PNG_IMAGE_VERSION};
+
+    PngImage() = default;
+    PngImage(const PngImage&) = delete;
+    PngImage& operator=(const PngImage&) = delete;
+    ~PngImage() { png_image_free(&header); }
+
+    bool Open(const std::filesystem::path& file) {
+        return png_image_begin_read_from_file(&header, file.c_str()) != 0 && header.width > 0 && header.height > 0 &&
+               header.width <= kLargestSide && header.height <= kLargestSide;
+    }
+};
+
 }  // namespace
 
 Bitmap::Bitmap(PixelSize size, Pixel fill)
     : size_(size), pixels_(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), fill) {}
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
-    SdlPtr<SDL_Surface> loaded(IMG_Load(file.c_str()));
-    if (!loaded) return std::nullopt;
-    // A palette or a colour key needs the conversion of a whole surface; the others go straight into the bitmap.
-    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) || SDL_HasColorKey(loaded.get())) {
-        loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!loaded) return std::nullopt;
-    }
-
-    Bitmap bitmap({loaded->w, loaded->h});
-    if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
-                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels_.data(), bitmap.BytesPerRow()) != 0) {
+    // Decoded straight into the bitmap, whatever the file's kind of colour.
+    PngImage image;
+    if (!image.Open(file)) return std::nullopt;
+    const bool hasAlpha = (image.header.format & PNG_FORMAT_FLAG_ALPHA) != 0U;
+    image.header.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap({static_cast<int>(image.header.width), static_cast<int>(image.header.height)});
+    if (png_image_finish_read(&image.header, nullptr, bitmap.pixels_.data(), bitmap.BytesPerRow(), nullptr) == 0) {
         return std::nullopt;
     }
     // Without alpha, such as a backdrop's, there is nothing to premultiply.
-    if (SDL_ISPIXELFORMAT_ALPHA(loaded->format->format)) {
-        std::ranges::transform(bitmap.pixels_, bitmap.pixels_.begin(), Premultiplied);
-    }
+    if (hasAlpha) std::ranges::transform(bitmap.pixels_, bitmap.pixels_.begin(), Premultiplied);
     return bitmap;
+}
+
+std::optional<PixelSize> Bitmap::SizeOfPng(const std::filesystem::path& file) {
+    PngImage image;
+    if (!image.Open(file)) return std::nullopt;
+    return PixelSize{static_cast<int>(image.header.width), static_cast<int>(image.header.height)};
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -40,6 +40,8 @@ public:
     explicit Bitmap(PixelSize size, Pixel fill = {});
 
     static std::optional<Bitmap> Load(const std::filesystem::path& file);
+    // A PNG file's size, read from its header alone; none when it is no PNG.
+    static std::optional<PixelSize> SizeOfPng(const std::filesystem::path& file);
 
     // Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

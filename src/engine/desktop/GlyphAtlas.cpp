@@ -20,35 +20,52 @@ std::size_t GlyphAtlas::ShapeHash::operator()(const GlyphShape& shape) const {
 }
 
 GlyphAtlas::GlyphAtlas(GraphicsDevice& device, const Font& font)
-    : font_(font), texture_(device.CreateTexture(Bitmap({kSide, kSide}))) {}
+    : device_(device), font_(font), texture_(device.CreateTexture(Bitmap({side_, side_}))) {}
 
 const GlyphAtlas::Entry* GlyphAtlas::Find(const GlyphShape& shape) {
     if (const auto found = entries_.find(shape); found != entries_.end()) return &found->second;
 
+    // A glyph that did not fit is kept for the question that follows making room.
+    if (!unplaced_ || unplaced_->first != shape) unplaced_.emplace(shape, Bordered(shape));
+    const GlyphImage& image = unplaced_->second;
+    const std::optional<PixelRect> place = Reserve(image.bitmap.Size());
+    if (!place) return nullptr;
+
+    texture_->Paste(image.bitmap, place->x, place->y);
+    const Entry& entry = entries_[shape] = {*place, image.left, image.top};
+    unplaced_.reset();
+    return &entry;
+}
+
+GlyphImage GlyphAtlas::Bordered(const GlyphShape& shape) {
     const GlyphImage image = font_.Rasterise(shape);
     ++rasterisedCount_;
     Bitmap bordered({image.bitmap.Width() + 2 * kBorder, image.bitmap.Height() + 2 * kBorder});
-    const std::optional<PixelRect> place = Reserve(bordered.Size());
-    if (!place) return nullptr;
-
     bordered.Paste(image.bitmap, kBorder, kBorder);
-    texture_->Paste(bordered, place->x, place->y);
-    return &(entries_[shape] = {*place, image.left - kBorder, image.top - kBorder});
+    return {std::move(bordered), image.left - kBorder, image.top - kBorder};
 }
 
-void GlyphAtlas::Clear() {
+void GlyphAtlas::MakeRoom() {
+    if (side_ < kLargestSide) {
+        // The glyphs keep their places, which the larger texture also has, and their shelves grow longer.
+        side_ *= 2;
+        texture_ = device_.CreateTexture(Bitmap({side_, side_}));
+        for (const auto& [shape, entry] : entries_)
+            texture_->Paste(Bordered(shape).bitmap, entry.place.x, entry.place.y);
+        return;
+    }
     entries_.clear();
     shelves_.clear();
-    texture_->Paste(Bitmap({kSide, kSide}), 0, 0);
+    texture_->Paste(Bitmap({side_, side_}), 0, 0);
 }
 
 std::optional<PixelRect> GlyphAtlas::Reserve(PixelSize size) {
     const int height = (size.height + kShelfStep - 1) / kShelfStep * kShelfStep;
     auto shelf = std::ranges::find_if(
-        shelves_, [&](const Shelf& other) { return other.height == height && other.used + size.width <= kSide; });
+        shelves_, [&](const Shelf& other) { return other.height == height && other.used + size.width <= side_; });
     if (shelf == shelves_.end()) {
         const int y = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-        if (y + height > kSide || size.width > kSide) return std::nullopt;
+        if (y + height > side_ || size.width > side_) return std::nullopt;
         shelf = shelves_.insert(shelves_.end(), {y, height});
     }
     shelf->used += size.width;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include <SDL_mixer.h>
 
@@ -18,11 +19,19 @@ constexpr int kBufferSamples = 1024;
 constexpr int kForever = -1;
 constexpr int kAnyChannel = -1;
 
-void SetChannelVolume(int channel, float volume) {
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME)));
+// Held in memory at the device's rate in stereo, a minute of music would take ten megabytes.
+constexpr std::uintmax_t kStreamedFromBytes = 1 << 20U;
+
+int ToMixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));
 }
 
 }  // namespace
+
+// A piece of music being read from its file.
+struct Mixer::Music {
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> file;
+};
 
 Mixer::Mixer(const Resources& resources)
     : resources_(resources), audio_(std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO)) {
@@ -35,26 +44,53 @@ Mixer::Mixer(const Resources& resources)
 }
 
 Mixer::~Mixer() {
+    music_.reset();
     samples_.clear();
     if (open_) Mix_CloseAudio();
 }
 
 AudioVoice Mixer::Play(const Sound& sound, float volume, bool loop) {
-    Mix_Chunk* const samples = open_ ? Load(sound) : nullptr;
+    if (!open_) return AudioVoice::None;
+    std::error_code unknown;
+    if (std::filesystem::file_size(resources_.FileOf(sound), unknown) >= kStreamedFromBytes && !unknown) {
+        return Stream(sound, volume, loop);
+    }
+    Mix_Chunk* const samples = Load(sound);
     const int channel = samples ? Mix_GroupAvailable(kAnyChannel) : -1;
     if (channel < 0) return AudioVoice::None;
 
-    SetChannelVolume(channel, volume);
+    Mix_Volume(channel, ToMixerVolume(volume));
     Mix_PlayChannel(channel, samples, loop ? kForever : 0);
     return voices_.at(static_cast<std::size_t>(channel)) = AudioVoice{++playedCount_};
 }
 
 void Mixer::SetVolume(AudioVoice voice, float volume) {
-    if (const auto channel = ChannelOf(voice)) SetChannelVolume(*channel, volume);
+    if (voice != AudioVoice::None && voice == streamVoice_) Mix_VolumeMusic(ToMixerVolume(volume));
+    if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, ToMixerVolume(volume));
 }
 
 void Mixer::Stop(AudioVoice voice) {
+    if (voice != AudioVoice::None && voice == streamVoice_) {
+        Mix_HaltMusic();
+        streamVoice_ = AudioVoice::None;
+    }
     if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+}
+
+AudioVoice Mixer::Stream(const Sound& sound, float volume, bool loop) {
+    // What streams now is halted before its file is let go of.
+    Mix_HaltMusic();
+    streamVoice_ = AudioVoice::None;
+    music_.reset();
+    Music music{{Mix_LoadMUS(resources_.FileOf(sound).c_str()), Mix_FreeMusic}};
+    if (!music.file) {
+        Log::Warn("Cannot read the sound {}: {}", sound.path, SDL_GetError());
+        return AudioVoice::None;
+    }
+    Mix_VolumeMusic(ToMixerVolume(volume));
+    music_ = std::make_unique<Music>(std::move(music));
+    if (Mix_PlayMusic(music_->file.get(), loop ? kForever : 1) != 0) return AudioVoice::None;
+    return streamVoice_ = AudioVoice{++playedCount_};
 }
 
 Mix_Chunk* Mixer::Load(const Sound& sound) {

@@ -1,4 +1,5 @@
-// The sound card.
+// The sound card. Short sounds are held in memory, each on a channel of its own; a long one, such as music, is
+// streamed from its file, one at a time.
 #pragma once
 
 #include <array>
@@ -30,6 +31,7 @@ private:
 
     // Null for a file that cannot be read.
     Mix_Chunk* Load(const Sound& sound);
+    AudioVoice Stream(const Sound& sound, float volume, bool loop);
     std::optional<int> ChannelOf(AudioVoice voice) const;
 
     const Resources& resources_;
@@ -37,6 +39,9 @@ private:
     bool open_ = false;
     std::map<const Sound*, std::shared_ptr<Mix_Chunk>> samples_;
     std::array<AudioVoice, kChannelCount> voices_{};
+    struct Music;
+    std::unique_ptr<Music> music_;
+    AudioVoice streamVoice_ = AudioVoice::None;
     std::uint64_t playedCount_ = 0;
 };
 

@@ -62,7 +62,7 @@ void Painter::Paint(const std::function<void(Renderer&)>& draw) {
     viewport_ = Viewport({static_cast<float>(size.width), static_cast<float>(size.height)});
     SetClip(std::nullopt);
     draw(*this);
-    Flush();
+    Submit();
     device_.EndFrame();
     pictures_.EndFrame();
 }
@@ -71,8 +71,6 @@ void Painter::SetClip(const std::optional<Rect>& clip) {
     const Rect area = viewport_.ToWindow().Bounds(clip.value_or(kCanvas).Intersection(kCanvas));
     const PixelRect pixels{Round(area.x), Round(area.y), Round(area.Right()) - Round(area.x),
                            Round(area.Bottom()) - Round(area.y)};
-    if (pixels == clip_) return;
-    Flush();
     clip_ = pixels;
 }
 
@@ -80,8 +78,11 @@ void Painter::DrawQuad(const Affine& toCanvas, const Quad& quad) {
     const Affine toPixels = viewport_.ToWindow() * toCanvas;
     const Vec2 drawnSize{std::abs(toPixels.xAxis.Length() * quad.area.width / quad.source.width),
                          std::abs(toPixels.yAxis.Length() * quad.area.height / quad.source.height)};
-    const Texture* const texture = quad.sprite ? pictures_.Find(*quad.sprite, drawnSize) : white_.get();
-    if (texture) Add(toPixels, quad, *texture);
+    if (quad.sprite) {
+        Add(toPixels, quad, pictures_.Find(*quad.sprite, drawnSize));
+    } else {
+        Add(toPixels, quad, white_.get());
+    }
 }
 
 void Painter::DrawGlyph(const Affine& toCanvas, const Glyph& glyph) {
@@ -113,21 +114,23 @@ void Painter::DrawGlyph(const Affine& toCanvas, const Glyph& glyph) {
     };
     Add(toPixels,
         {.area = area,
-         .source = ToRect(entry->place, 1.0F / GlyphAtlas::kSide),
+         .source = ToRect(entry->place, 1.0F / static_cast<float>(atlas_.Side())),
          .tint = CornerColors::Vertical(colorAt(area.y), colorAt(area.Bottom()))},
-        atlas_.GetTexture());
+        &atlas_.GetTexture());
 }
 
 const GlyphAtlas::Entry* Painter::FindGlyph(const GlyphShape& shape) {
     if (const GlyphAtlas::Entry* entry = atlas_.Find(shape)) return entry;
-    Flush();
-    atlas_.Clear();
+    Submit();
+    atlas_.MakeRoom();
     return atlas_.Find(shape);
 }
 
-void Painter::Add(const Affine& toPixels, const Quad& quad, const Texture& texture) {
-    if (&texture != batchTexture_) Flush();
-    batchTexture_ = &texture;
+void Painter::Add(const Affine& toPixels, const Quad& quad, Source source) {
+    if (clip_.width <= 0 || clip_.height <= 0) return;
+    if (batches_.empty() || batches_.back().source != source || batches_.back().clip != clip_) {
+        batches_.push_back({source, clip_, quads_.size()});
+    }
 
     const auto corner = [&](Vec2 share, Color color) {
         const Vec2 at = toPixels.Apply(quad.area.TopLeft() + quad.area.Size() * share);
@@ -135,13 +138,22 @@ void Painter::Add(const Affine& toPixels, const Quad& quad, const Texture& textu
         return Vertex{at.x, at.y, ToTint(color, quad.blend), std::clamp(uv.x, 0.0F, 1.0F),
                       std::clamp(uv.y, 0.0F, 1.0F)};
     };
-    batch_.push_back({corner({0, 0}, quad.tint.topLeft), corner({1, 0}, quad.tint.topRight),
+    quads_.push_back({corner({0, 0}, quad.tint.topLeft), corner({1, 0}, quad.tint.topRight),
                       corner({1, 1}, quad.tint.bottomRight), corner({0, 1}, quad.tint.bottomLeft)});
+    batches_.back().end = quads_.size();
 }
 
-void Painter::Flush() {
-    if (!batch_.empty() && clip_.width > 0 && clip_.height > 0) device_.Draw(batch_, *batchTexture_, clip_);
-    batch_.clear();
+void Painter::Submit() {
+    pictures_.Settle();
+    std::size_t begin = 0;
+    for (const Batch& batch : batches_) {
+        const auto* const ticket = std::get_if<PictureCache::Ticket>(&batch.source);
+        const Texture* const texture = ticket ? pictures_.TextureOf(*ticket) : std::get<const Texture*>(batch.source);
+        if (texture) device_.Draw(std::span(quads_).subspan(begin, batch.end - begin), *texture, batch.clip);
+        begin = batch.end;
+    }
+    quads_.clear();
+    batches_.clear();
 }
 
 }  // namespace kelmora

@@ -1,8 +1,10 @@
 // The real renderer: turns the widgets' quads and glyphs into batches for a graphics device. Glyphs are rasterised at
-// the size they have on screen, so text is sharp in a window of any size.
+// the size they have on screen, so text is sharp in a window of any size. Batches are kept until the frame ends or the
+// glyph atlas fills, so that the pictures they lack are read all at once.
 #pragma once
 
 #include <functional>
+#include <variant>
 #include <vector>
 
 #include "engine/desktop/GlyphAtlas.h"
@@ -26,9 +28,19 @@ private:
     void DrawQuad(const Affine& toCanvas, const Quad& quad) override;
     void DrawGlyph(const Affine& toCanvas, const Glyph& glyph) override;
 
+    // What a batch draws from: a texture at hand, or a picture that may still be read.
+    using Source = std::variant<const Texture*, PictureCache::Ticket>;
+
+    struct Batch {
+        Source source;
+        PixelRect clip;
+        std::size_t end = 0;  // Of its quads, which follow the batch before.
+    };
+
     const GlyphAtlas::Entry* FindGlyph(const GlyphShape& shape);
-    void Add(const Affine& toPixels, const Quad& quad, const Texture& texture);
-    void Flush();
+    void Add(const Affine& toPixels, const Quad& quad, Source source);
+    // Draws the batches kept so far.
+    void Submit();
 
     GraphicsDevice& device_;
     PictureCache pictures_;
@@ -37,8 +49,8 @@ private:
 
     Viewport viewport_;
     PixelRect clip_;
-    std::vector<DeviceQuad> batch_;
-    const Texture* batchTexture_ = nullptr;
+    std::vector<DeviceQuad> quads_;
+    std::vector<Batch> batches_;
 };
 
 }  // namespace kelmora

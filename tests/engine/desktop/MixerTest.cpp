@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/desktop/Mixer.h"
@@ -11,8 +12,11 @@ namespace {
 
 class MixerTest : public testing::Test {
 protected:
-    MixerTest() {
-        const std::string command = "sox -n -b 16 '" + resources.FileOf(tone).string() + "' synth 0.1 sine 440 vol 0.5";
+    MixerTest() { MakeTone(tone, 0.1); }
+
+    void MakeTone(const Sound& sound, double seconds) {
+        const std::string command = fmt::format("sox -n -b 16 -r 44100 '{}' synth {} sine 440 vol 0.5",
+                                                resources.FileOf(sound).string(), seconds);
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
 
@@ -33,6 +37,23 @@ TEST_F(MixerTest, AVoiceThatHasEndedCannotStopTheOneThatTookItsChannel) {
     EXPECT_NE(playLoop(), AudioVoice::None);
     mixer.Stop(first);
     EXPECT_EQ(playLoop(), AudioVoice::None);
+}
+
+TEST_F(MixerTest, MusicStreamsBesideTheChannelsAndANewPieceTakesOver) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const Sound& music = resources.Add(Sound{"music"});
+    MakeTone(music, 15);
+    Mixer mixer(resources);
+    while (mixer.Play(tone, 1, true) != AudioVoice::None) continue;
+
+    const AudioVoice first = mixer.Play(music, 0.5F, true);
+    EXPECT_NE(first, AudioVoice::None);
+    const AudioVoice second = mixer.Play(music, 0.5F, true);
+    EXPECT_NE(second, AudioVoice::None);
+    EXPECT_NE(second, first);
+    mixer.Stop(first);
+    mixer.Stop(second);
+    EXPECT_EQ(mixer.Play(tone, 1, false), AudioVoice::None);
 }
 
 TEST_F(MixerTest, WithoutASoundDeviceItStaysSilent) {
