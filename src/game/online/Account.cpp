@@ -37,6 +37,9 @@ void DoLogin(Component& owner, const std::optional<PlatformProfile>& profile, st
 std::string_view ToNext(const UserInfo& reply) {
     Util::SetStore(StoreKey::kUserInfo, reply, StoreScope::Global);
     Util::SetStore(StoreKey::kLogoutFlag, reply.existFlag);
+    // The server has just ended the old token's session. Should the game be killed before the new token reached the
+    // disk, its next login would be taken for another device's, and the player sent to the list of roles.
+    Util::FlushStore();
     return PendingScene().value_or("Home");
 }
 
