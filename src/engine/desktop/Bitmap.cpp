@@ -32,8 +32,9 @@ int FirstOfPair(int index, int length) {
 
 // A PNG file whose header has been read.
 struct PngImage {
-    // Larger sides are taken for damage.
-    static constexpr png_uint_32 kLargestSide = 1U << 15U;
+    // A larger picture is taken for damage: a few bytes of header must not cost gigabytes.
+    static constexpr png_uint_32 kLargestSide = 8192;
+    static constexpr png_uint_32 kMostPixels = 4096 * 4096;
 
     png_image header{.version = PNG_IMAGE_VERSION};
 
@@ -44,7 +45,8 @@ struct PngImage {
 
     bool Open(const std::filesystem::path& file) {
         return png_image_begin_read_from_file(&header, file.c_str()) != 0 && header.width > 0 && header.height > 0 &&
-               header.width <= kLargestSide && header.height <= kLargestSide;
+               header.width <= kLargestSide && header.height <= kLargestSide &&
+               header.width * header.height <= kMostPixels;
     }
 };
 
@@ -92,6 +94,10 @@ Bitmap Bitmap::Halved() const {
         }
     }
     return half;
+}
+
+void Bitmap::Fill(Pixel color) {
+    std::ranges::fill(pixels_, color);
 }
 
 void Bitmap::Paste(const Bitmap& piece, int x, int y) {

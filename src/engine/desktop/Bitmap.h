@@ -54,6 +54,8 @@ public:
     Pixel* Row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * size_.width; }
     const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * size_.width; }
 
+    void Fill(Pixel color);
+
     // The same picture at half the size, rounded up.
     Bitmap Halved() const;
 

@@ -19,7 +19,7 @@ constexpr int kBufferSamples = 1024;
 constexpr int kForever = -1;
 constexpr int kAnyChannel = -1;
 
-// Held in memory at the device's rate in stereo, a minute of music would take ten megabytes.
+// Held in memory at the device's rate in stereo, a minute of music would take ten megabytes. A file this long is music.
 constexpr std::uintmax_t kStreamedFromBytes = 1 << 20U;
 
 int ToMixerVolume(float volume) {
@@ -51,10 +51,7 @@ Mixer::~Mixer() {
 
 AudioVoice Mixer::Play(const Sound& sound, float volume, bool loop) {
     if (!open_) return AudioVoice::None;
-    std::error_code unknown;
-    if (std::filesystem::file_size(resources_.FileOf(sound), unknown) >= kStreamedFromBytes && !unknown) {
-        return Stream(sound, volume, loop);
-    }
+    if (loop && IsLong(sound)) return Stream(sound, volume);
     Mix_Chunk* const samples = Load(sound);
     const int channel = samples ? Mix_GroupAvailable(kAnyChannel) : -1;
     if (channel < 0) return AudioVoice::None;
@@ -77,19 +74,31 @@ void Mixer::Stop(AudioVoice voice) {
     if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
 }
 
-AudioVoice Mixer::Stream(const Sound& sound, float volume, bool loop) {
+bool Mixer::IsLong(const Sound& sound) {
+    const auto [entry, isNew] = long_.try_emplace(&sound);
+    if (isNew) {
+        std::error_code unknown;
+        const std::uintmax_t bytes = std::filesystem::file_size(resources_.FileOf(sound), unknown);
+        entry->second = !unknown && bytes >= kStreamedFromBytes;
+    }
+    return entry->second;
+}
+
+AudioVoice Mixer::Stream(const Sound& sound, float volume) {
+    if (unreadableMusic_.contains(&sound)) return AudioVoice::None;
+    auto music = std::make_unique<Music>(Music{{Mix_LoadMUS(resources_.FileOf(sound).c_str()), Mix_FreeMusic}});
+    if (!music->file) {
+        // The piece playing, if any, plays on.
+        Log::Warn("Cannot read the sound {}: {}", sound.path, SDL_GetError());
+        unreadableMusic_.insert(&sound);
+        return AudioVoice::None;
+    }
     // What streams now is halted before its file is let go of.
     Mix_HaltMusic();
     streamVoice_ = AudioVoice::None;
-    music_.reset();
-    Music music{{Mix_LoadMUS(resources_.FileOf(sound).c_str()), Mix_FreeMusic}};
-    if (!music.file) {
-        Log::Warn("Cannot read the sound {}: {}", sound.path, SDL_GetError());
-        return AudioVoice::None;
-    }
+    music_ = std::move(music);
     Mix_VolumeMusic(ToMixerVolume(volume));
-    music_ = std::make_unique<Music>(std::move(music));
-    if (Mix_PlayMusic(music_->file.get(), loop ? kForever : 1) != 0) return AudioVoice::None;
+    if (Mix_PlayMusic(music_->file.get(), kForever) != 0) return AudioVoice::None;
     return streamVoice_ = AudioVoice{++playedCount_};
 }
 

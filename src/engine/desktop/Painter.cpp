@@ -62,7 +62,7 @@ void Painter::Paint(const std::function<void(Renderer&)>& draw) {
     viewport_ = Viewport({static_cast<float>(size.width), static_cast<float>(size.height)});
     SetClip(std::nullopt);
     draw(*this);
-    Submit();
+    Submit(true);
     device_.EndFrame();
     pictures_.EndFrame();
 }
@@ -121,7 +121,7 @@ void Painter::DrawGlyph(const Affine& toCanvas, const Glyph& glyph) {
 
 const GlyphAtlas::Entry* Painter::FindGlyph(const GlyphShape& shape) {
     if (const GlyphAtlas::Entry* entry = atlas_.Find(shape)) return entry;
-    Submit();
+    Submit(false);
     atlas_.MakeRoom();
     return atlas_.Find(shape);
 }
@@ -143,8 +143,8 @@ void Painter::Add(const Affine& toPixels, const Quad& quad, Source source) {
     batches_.back().end = quads_.size();
 }
 
-void Painter::Submit() {
-    pictures_.Settle();
+void Painter::Submit(bool wholeFrame) {
+    pictures_.Settle(wholeFrame);
     std::size_t begin = 0;
     for (const Batch& batch : batches_) {
         const auto* const ticket = std::get_if<PictureCache::Ticket>(&batch.source);

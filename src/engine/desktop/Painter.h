@@ -39,8 +39,8 @@ private:
 
     const GlyphAtlas::Entry* FindGlyph(const GlyphShape& shape);
     void Add(const Affine& toPixels, const Quad& quad, Source source);
-    // Draws the batches kept so far.
-    void Submit();
+    // Draws the batches kept so far, of the whole frame or of a part.
+    void Submit(bool wholeFrame);
 
     GraphicsDevice& device_;
     PictureCache pictures_;

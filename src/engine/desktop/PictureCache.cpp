@@ -48,10 +48,12 @@ PictureCache::Ticket PictureCache::Find(const Sprite& sprite, Vec2 drawnSize) {
     return {&picture, level};
 }
 
-void PictureCache::Settle() {
+void PictureCache::Settle(bool wholeFrameAsked) {
     // What is no longer drawn makes room first, so that the old scene's pictures and the new one's are never held both.
-    LetGoOfUnseen(largeBytesComing_);
-    largeBytesComing_ = 0;
+    if (wholeFrameAsked) {
+        LetGoOfUnseen(largeBytesComing_);
+        largeBytesComing_ = 0;
+    }
     while (std::optional<PictureReader::Read> read = reader_.Next()) {
         const Reading& reading = readings_.at(read->tag);
         Picture& picture = *reading.picture;
@@ -62,7 +64,7 @@ void PictureCache::Settle() {
             picture.bytes += bytes;
             if (IsLarge(picture)) largeBytes_ += bytes;
         } else if (std::ranges::any_of(picture.levels, [](const auto& texture) { return texture != nullptr; })) {
-            // The file changed or went away since; the sizes there are will do.
+            // The file went away or was damaged since; the sizes there are will do.
             picture.lacking.set(reading.level);
         } else if (picture.size) {
             picture.size.reset();
@@ -88,7 +90,7 @@ const Texture* PictureCache::TextureOf(Ticket ticket) const {
 }
 
 void PictureCache::EndFrame() {
-    Settle();
+    Settle(true);
     ++frame_;
 }
 

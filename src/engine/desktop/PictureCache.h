@@ -36,10 +36,10 @@ public:
     // The size that suits a sprite whose whole would cover `drawnSize` pixels. Valid until EndFrame.
     Ticket Find(const Sprite& sprite, Vec2 drawnSize);
 
-    // Waits for the files that the tickets since the last call need, and makes their textures. The large pictures
-    // not drawn in this frame make room for them while they all take more than their share, those drawn longest ago
-    // first.
-    void Settle();
+    // Waits for the files that the tickets since the last call need, and makes their textures. Once the frame has
+    // asked for all it draws, the large pictures not among them first make room for the new ones while they all take
+    // more than their share, those drawn longest ago first.
+    void Settle(bool wholeFrameAsked);
 
     // After Settle: the texture, or null, and a fault the first time, when its file cannot be read.
     const Texture* TextureOf(Ticket ticket) const;

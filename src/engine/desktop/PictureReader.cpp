@@ -12,6 +12,10 @@ PictureReader::PictureReader(unsigned threadCount) {
 }
 
 PictureReader::~PictureReader() {
+    {
+        const std::scoped_lock lock(mutex_);
+        jobs_.clear();
+    }
     for (std::jthread& thread : threads_) thread.request_stop();
     threads_.clear();
 }

@@ -135,7 +135,11 @@ std::unique_ptr<Texture> SoftwareDevice::CreateTexture(const Bitmap& bitmap) {
 }
 
 PixelSize SoftwareDevice::BeginFrame(Pixel background) {
-    frame_ = Bitmap(size_, background);
+    if (frame_.Size() == size_) {
+        frame_.Fill(background);
+    } else {
+        frame_ = Bitmap(size_, background);
+    }
     return size_;
 }
 

@@ -1,5 +1,7 @@
 #include <cstdlib>
+#include <fstream>
 
+#include <SDL_mixer.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -48,11 +50,24 @@ TEST_F(MixerTest, MusicStreamsBesideTheChannelsAndANewPieceTakesOver) {
 
     const AudioVoice first = mixer.Play(music, 0.5F, true);
     EXPECT_NE(first, AudioVoice::None);
-    const AudioVoice second = mixer.Play(music, 0.5F, true);
-    EXPECT_NE(second, AudioVoice::None);
+    const AudioVoice second = mixer.Play(music, 0.25F, true);
     EXPECT_NE(second, first);
+
+    // The first piece's voice no longer reaches the music.
+    mixer.SetVolume(first, 1);
     mixer.Stop(first);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+
+    // Nor does a piece that cannot be read.
+    const Sound& damaged = resources.Add(Sound{"damaged"});
+    std::ofstream(resources.FileOf(damaged)) << std::string(2 << 20U, 'x');
+    EXPECT_EQ(mixer.Play(damaged, 1, true), AudioVoice::None);
+    EXPECT_TRUE(Mix_PlayingMusic());
+
     mixer.Stop(second);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    // The tones kept every channel all along.
     EXPECT_EQ(mixer.Play(tone, 1, false), AudioVoice::None);
 }
 

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/desktop/Graphics.h"
 #include "engine/desktop/Painter.h"
 #include "engine/desktop/SoftwareDevice.h"
@@ -108,11 +110,26 @@ TEST_F(PainterTest, APictureWhoseFileWentAwayIsStillDrawnSmallerWithoutAFault) {
 }
 
 TEST_F(PainterTest, AnUnreadablePictureIsOneFault) {
-    const Sprite& sprite = resources.Add(Sprite{"lost"});
-    for (int frame = 0; frame < 2; ++frame) {
-        PaintOn(kBlack, [&](Renderer& renderer) { renderer.DrawQuad({}, {kCanvas, &sprite}); });
+    const Sprite& lost = resources.Add(Sprite{"lost"});
+    // Its header is whole, its pixels cut off.
+    const Sprite& cut = AddSprite(Bitmap({64, 64}, kWhitePixel));
+    std::filesystem::resize_file(resources.FileOf(cut), 40);
+    // Its header claims a picture of 4 GB.
+    const Sprite& huge = resources.Add(Sprite{"huge"});
+    Bitmap({1, 1}).SavePng(resources.FileOf(huge));
+    {
+        std::fstream file(resources.FileOf(huge), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(16);
+        file.write("\x00\x00\x80\x00\x00\x00\x80\x00", 8);
     }
-    EXPECT_THAT(engine.TakeFaults(), testing::ElementsAre(testing::HasSubstr("lost")));
+
+    for (const Sprite* sprite : {&lost, &cut, &huge}) {
+        for (int frame = 0; frame < 2; ++frame) {
+            PaintOn(kBlack, [&](Renderer& renderer) { renderer.DrawQuad({}, {kCanvas, sprite}); });
+        }
+        EXPECT_THAT(engine.TakeFaults(), testing::ElementsAre(testing::HasSubstr(sprite->path)));
+        EXPECT_EQ(At(10, 10), (Pixel{0, 0, 0, 255}));
+    }
 }
 
 TEST_F(PainterTest, TextLooksTheSameWhenTheAtlasFillsUpInTheMiddleOfAFrame) {
@@ -127,6 +144,20 @@ TEST_F(PainterTest, TextLooksTheSameWhenTheAtlasFillsUpInTheMiddleOfAFrame) {
     const std::vector<Pixel> alone = paint(0);
     EXPECT_THAT(alone, testing::Contains(kWhitePixel));
     EXPECT_TRUE(paint(60) == alone);
+}
+
+TEST_F(PainterTest, GlyphsPlacedBeforeTheAtlasGrowsLookTheSameAfterwards) {
+    const auto paint = [this](char32_t fillerCount) {
+        PaintOn(kBlack, [&](Renderer& renderer) {
+            for (char32_t i = 0; i < fillerCount; ++i) renderer.DrawGlyph({}, {U'云' + i, {100, 400}, 190});
+            renderer.DrawGlyph({}, {U'玄', {0, 20}, 20});
+        });
+        return PixelsIn({0, 0, 40, 50});
+    };
+    const std::vector<Pixel> before = paint(0);
+    EXPECT_THAT(before, testing::Contains(kWhitePixel));
+    // Enough large glyphs to fill the atlas once.
+    EXPECT_TRUE(paint(8) == before);
 }
 
 TEST_F(PainterTest, AFrameInWhichNothingChangedMeasuresAndRasterisesNoText) {

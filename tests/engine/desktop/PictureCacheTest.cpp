@@ -54,7 +54,7 @@ protected:
     void Frame(std::initializer_list<const Sprite*> sprites, Vec2 drawnSize = {1024, 1024}) {
         std::vector<PictureCache::Ticket> tickets;
         for (const Sprite* sprite : sprites) tickets.push_back(pictures.Find(*sprite, drawnSize));
-        pictures.Settle();
+        pictures.Settle(true);
         for (const PictureCache::Ticket ticket : tickets) EXPECT_NE(pictures.TextureOf(ticket), nullptr);
         pictures.EndFrame();
     }
@@ -79,6 +79,26 @@ TEST_F(PictureCacheTest, BackdropsNoLongerDrawnMakeRoomForNewOnesBeforeTheyAreRe
     // The scene just before is still at hand.
     Frame({scenes[10], scenes[11]});
     EXPECT_EQ(device.made, made + 2);
+}
+
+TEST_F(PictureCacheTest, APartOfAFrameLetsGoOfNothingThatTheRestMayDraw) {
+    std::vector<const Sprite*> kept;
+    for (std::size_t i = 0; i < kBackdropsKept; ++i) {
+        kept.push_back(&AddPicture(fmt::format("kept{}", i), kBackdrop));
+        Frame({kept.back()});
+    }
+    const Sprite& added = AddPicture("added", kBackdrop);
+    const int made = device.made;
+
+    // As when the glyphs fill their atlas halfway through drawing.
+    const auto first = pictures.Find(added, {1024, 1024});
+    pictures.Settle(false);
+    const auto second = pictures.Find(*kept[0], {1024, 1024});
+    pictures.Settle(true);
+    EXPECT_NE(pictures.TextureOf(first), nullptr);
+    EXPECT_NE(pictures.TextureOf(second), nullptr);
+    pictures.EndFrame();
+    EXPECT_EQ(device.made, made + 1);
 }
 
 TEST_F(PictureCacheTest, APictureKeepsOnlyTheSizesItIsDrawnAt) {
