@@ -150,15 +150,17 @@ std::optional<Vec2> OnBackdrop(const Object& cover) {
     return std::nullopt;
 }
 
-// What a player looking for the way home would press next: off an item's tooltip, which lies over everything; the
-// top popup's close button or its backdrop; in a popup that may not be closed, any of its controls; with none open,
-// the scene's back button or the bar's way home.
+// What a player looking for the way home would press next: off an item's tooltip, unless a popup that opened later
+// lies over it; the top popup's close button or its backdrop; in a popup that may not be closed, any of its controls;
+// with none open, the scene's back button or the bar's way home.
 std::optional<Vec2> NextMoveHome(Random& chance) {
     const auto reachable = [](const Widget& widget) {
         return widget && widget->IsActiveInHierarchy() && IsWithinReach(*widget);
     };
     for (const Object* object : ActiveObjects()) {
-        if (object->GetComponent<DescTip>()) return OnBackdrop(*object);
+        if (object->GetComponent<DescTip>()) {
+            if (const std::optional<Vec2> point = OnBackdrop(*object)) return point;
+        }
     }
     if (const Popup* popup = TopPopup()) {
         if (popup->closeable && reachable(popup->closeBtn)) return popup->closeBtn->CanvasRect().Center();
