@@ -1,5 +1,7 @@
 #include "engine/desktop/PictureCache.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/Fault.h"
@@ -50,10 +52,8 @@ PictureCache::Ticket PictureCache::Find(const Sprite& sprite, Vec2 drawnSize) {
 
 void PictureCache::Settle(bool wholeFrameAsked) {
     // What is no longer drawn makes room first, so that the old scene's pictures and the new one's are never held both.
-    if (wholeFrameAsked) {
-        LetGoOfUnseen(largeBytesComing_);
-        largeBytesComing_ = 0;
-    }
+    const std::size_t coming = std::exchange(largeBytesComing_, 0);
+    if (wholeFrameAsked) LetGoOfUnseen(coming);
     while (std::optional<PictureReader::Read> read = reader_.Next()) {
         const Reading& reading = readings_.at(read->tag);
         Picture& picture = *reading.picture;
