@@ -137,13 +137,15 @@ const Popup* TopPopup() {
     return top;
 }
 
+// The corners of the screen, where a player taps to dismiss what covers it.
+constexpr float kMargin = 4;
+constexpr Vec2 kCorners[] = {{kMargin, kMargin},
+                             {kCanvasSize.x - kMargin, kMargin},
+                             {kMargin, kCanvasSize.y - kMargin},
+                             {kCanvasSize.x - kMargin, kCanvasSize.y - kMargin}};
+
 // A point where a press lands on the cover itself, rather than on the panel over it.
 std::optional<Vec2> OnBackdrop(const Object& cover) {
-    constexpr float kMargin = 4;
-    constexpr Vec2 kCorners[] = {{kMargin, kMargin},
-                                 {kCanvasSize.x - kMargin, kMargin},
-                                 {kMargin, kCanvasSize.y - kMargin},
-                                 {kCanvasSize.x - kMargin, kCanvasSize.y - kMargin}};
     for (const Vec2 corner : kCorners) {
         if (Ui::Current().HitAt(corner) == &cover) return corner;
     }
@@ -151,8 +153,9 @@ std::optional<Vec2> OnBackdrop(const Object& cover) {
 }
 
 // What a player looking for the way home would press next: off an item's tooltip, unless a popup that opened later
-// lies over it; the top popup's close button or its backdrop; in a popup that may not be closed, any of its controls;
-// with none open, the scene's back button or the bar's way home.
+// lies over it; the top popup's close button or its backdrop, or, while the tutorial's pointer lies over that, the open
+// sky, which sets the pointer aside; in a popup that may not be closed, any of its controls; with none open, the
+// scene's back button or the bar's way home.
 std::optional<Vec2> NextMoveHome(Random& chance) {
     const auto reachable = [](const Widget& widget) {
         return widget && widget->IsActiveInHierarchy() && IsWithinReach(*widget);
@@ -164,7 +167,7 @@ std::optional<Vec2> NextMoveHome(Random& chance) {
     }
     if (const Popup* popup = TopPopup()) {
         if (popup->closeable && reachable(popup->closeBtn)) return popup->closeBtn->CanvasRect().Center();
-        if (popup->closeable) return OnBackdrop(popup->GetObject());
+        if (popup->closeable) return OnBackdrop(popup->GetObject()).value_or(kCorners[0]);
 
         std::vector<const Object*> controls;
         for (const Object* object : ActiveObjects()) {
