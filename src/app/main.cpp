@@ -75,11 +75,9 @@ int Run(int argc, char** argv) {
 }  // namespace kelmora
 
 int main(int argc, char** argv) {
-    // Pictures are read into buffers of a few megabytes, on several threads at once. Left to itself, the allocator
-    // soon keeps such buffers in its pools once they are freed, and the program holds tens of megabytes it no longer
-    // uses; from this size on, each goes back to the system when it is freed.
-    constexpr int kOwnMappingFrom = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+    // Each thread that allocates gets a pool of the allocator's own, which keeps what that thread freed; two pools
+    // are enough for the frame's thread and the few that read pictures and write the store.
+    mallopt(M_ARENA_MAX, 2);
     try {
         return kelmora::Run(argc, argv);
     } catch (const std::exception& fault) {

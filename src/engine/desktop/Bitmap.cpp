@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <png.h>
+#include <sys/mman.h>
 
 #include "engine/desktop/Sdl.h"
 
@@ -50,7 +51,26 @@ struct PngImage {
     }
 };
 
+// From here on a block is mapped on its own.
+constexpr std::size_t kMappedFrom = 256 * 1024;
+
 }  // namespace
+
+template <typename T>
+void* PixelMemory<T>::Allocate(std::size_t bytes) {
+    if (bytes < kMappedFrom) return ::operator new(bytes);
+    void* const block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    return block;
+}
+
+template <typename T>
+void PixelMemory<T>::Free(void* block, std::size_t bytes) {
+    if (bytes < kMappedFrom) return ::operator delete(block);
+    munmap(block, bytes);
+}
+
+template struct PixelMemory<Pixel>;
 
 Bitmap::Bitmap(PixelSize size, Pixel fill)
     : size_(size), pixels_(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), fill) {}

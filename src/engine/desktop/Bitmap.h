@@ -34,6 +34,26 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// Memory for pixels. A large block comes straight from the system and goes back to it when freed, so that pictures
+// read on several threads leave no megabytes behind in the allocator's pools.
+template <typename T>
+struct PixelMemory {
+    using value_type = T;
+
+    PixelMemory() = default;
+    template <typename U>
+    explicit PixelMemory(const PixelMemory<U>& /*other*/) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(Allocate(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) { Free(block, count * sizeof(T)); }
+
+    bool operator==(const PixelMemory&) const = default;
+
+private:
+    static void* Allocate(std::size_t bytes);
+    static void Free(void* block, std::size_t bytes);
+};
+
 class Bitmap {
 public:
     Bitmap() = default;
@@ -64,7 +84,7 @@ public:
 
 private:
     PixelSize size_;
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel, PixelMemory<Pixel>> pixels_;
 };
 
 }  // namespace kelmora
