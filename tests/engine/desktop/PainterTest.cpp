@@ -132,32 +132,26 @@ TEST_F(PainterTest, AnUnreadablePictureIsOneFault) {
     }
 }
 
-TEST_F(PainterTest, TextLooksTheSameWhenTheAtlasFillsUpInTheMiddleOfAFrame) {
-    const auto paint = [this](char32_t fillerCount) {
-        PaintOn(kBlack, [&](Renderer& renderer) {
-            renderer.DrawGlyph({}, {U'玄', {0, 20}, 20});
+TEST_F(PainterTest, TextLooksTheSameWhenTheAtlasGrowsOrFillsUp) {
+    // 玄 and 枢 side by side, with large glyphs drawn before both or between them.
+    const auto paint = [this](char32_t fillerCount, bool fillersFirst) {
+        const auto fillers = [fillerCount](Renderer& renderer) {
             for (char32_t i = 0; i < fillerCount; ++i) renderer.DrawGlyph({}, {U'云' + i, {100, 400}, 190});
+        };
+        PaintOn(kBlack, [&](Renderer& renderer) {
+            if (fillersFirst) fillers(renderer);
+            renderer.DrawGlyph({}, {U'玄', {0, 20}, 20});
+            if (!fillersFirst) fillers(renderer);
             renderer.DrawGlyph({}, {U'枢', {20, 20}, 20});
         });
         return PixelsIn({0, 0, 80, 50});
     };
-    const std::vector<Pixel> alone = paint(0);
+    const std::vector<Pixel> alone = paint(0, false);
     EXPECT_THAT(alone, testing::Contains(kWhitePixel));
-    EXPECT_TRUE(paint(60) == alone);
-}
-
-TEST_F(PainterTest, GlyphsPlacedBeforeTheAtlasGrowsLookTheSameAfterwards) {
-    const auto paint = [this](char32_t fillerCount) {
-        PaintOn(kBlack, [&](Renderer& renderer) {
-            for (char32_t i = 0; i < fillerCount; ++i) renderer.DrawGlyph({}, {U'云' + i, {100, 400}, 190});
-            renderer.DrawGlyph({}, {U'玄', {0, 20}, 20});
-        });
-        return PixelsIn({0, 0, 40, 50});
-    };
-    const std::vector<Pixel> before = paint(0);
-    EXPECT_THAT(before, testing::Contains(kWhitePixel));
-    // Enough large glyphs to fill the atlas once.
-    EXPECT_TRUE(paint(8) == before);
+    // Enough to fill the atlas once, which then grows and keeps the glyphs placed in the frame before.
+    EXPECT_TRUE(paint(8, true) == alone);
+    // Enough to fill it, grown, in the middle of a frame, more than once.
+    EXPECT_TRUE(paint(60, false) == alone);
 }
 
 TEST_F(PainterTest, AFrameInWhichNothingChangedMeasuresAndRasterisesNoText) {
