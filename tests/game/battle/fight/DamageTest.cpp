@@ -26,7 +26,7 @@ TEST_F(DamageTest, TheDamageOfABlowFollowsAttackDefenseAndItsBonuses) {
         const char* what;
         float attack, defense;
         float skillValue = 0, ignoreDefense = 0;  // no skill when 0
-        float damageAddition = 0;
+        float damageAddition = 0, damageReduction = 0;
         float criticalDamage = 0, resistCriticalDamage = 0;
         bool critical = false;
         float damage;
@@ -40,6 +40,12 @@ TEST_F(DamageTest, TheDamageOfABlowFollowsAttackDefenseAndItsBonuses) {
          .ignoreDefense = 0.2f,
          .damage = 1200},
         {.what = "a bonus below the lowest", .attack = 1000, .defense = 0, .damageAddition = -1.5f, .damage = 100},
+        {.what = "the defender's final damage reduction",
+         .attack = 1000,
+         .defense = 0,
+         .damageAddition = 0.5f,
+         .damageReduction = 0.25f,
+         .damage = 1250},
         {.what = "a critical strike never deals less than one and a half times",
          .attack = 1000,
          .defense = 0,
@@ -62,6 +68,7 @@ TEST_F(DamageTest, TheDamageOfABlowFollowsAttackDefenseAndItsBonuses) {
         const auto defender = Fighter("R0");
         defender->initAttr.defense = test.defense;
         defender->initAttr.resistCriticalDamage = test.resistCriticalDamage;
+        defender->initAttr.damageReduction = test.damageReduction;
         Field({attacker}, {defender});
 
         Skill skill;
