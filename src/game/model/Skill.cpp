@@ -26,10 +26,9 @@ std::string BuildByRestore(const Skill& skill) {
 }
 
 std::string BuildByRevive(const Skill& skill) {
-    constexpr float kWithoutFallenRatio = 1.5f;
     return fmt::format(
         "复活友方死亡单位，并回复攻击力{}的生命，如果无死亡单位，则为友方生命值最低的单位回复攻击力{}的生命值",
-        AmountText(skill), AmountText(skill, kWithoutFallenRatio));
+        AmountText(skill, Skill::kRevivalFactor), AmountText(skill));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ class Skill final : public BaseScope {
 public:
     KELMORA_RECORD(Skill, BaseScope, type, cooldown, times, ignoreDefense, states, assetId, color)
 
+    // A fallen ally whom a skill brings back is healed this many times the skill's share; a living one once.
+    static constexpr float kRevivalFactor = 1.5f;
+
     explicit Skill(SkillType skillType = SkillType::Attack, ScopeUnit scope = ScopeUnit::All);
 
     SkillType type;

@@ -30,16 +30,20 @@ TEST_F(BookTest, Skills) {
          "对敌方随机3个目标造成攻击力[250%+500额外]的伤害，忽略目标[12.5%]防御。技能冷却4回合", 1512},
         {R"({"type":1,"value":"1.255","cooldown":5})",
          "回复友方全体目标生命值，回复量为攻击力的[125.5%]。技能冷却5回合", 615},
-        {R"({"type":2,"value":"2.005","cooldown":3})",
-         "复活友方死亡单位，并回复攻击力[200.5%]的生命，如果无死亡单位，则为友方生命值最低的单位回复攻击力[300.8%]"
-         "的生命值。技能冷却3回合",
-         710},
     };
     for (const Case& row : cases) {
         const auto skill = FromJson<Skill>(row.json);
         EXPECT_EQ(skill.GetDesc(), Green(row.text));
         EXPECT_EQ(skill.Power(), row.power) << row.json;
     }
+}
+
+TEST_F(BookTest, TheReviveTextNamesOneAndAHalfTimesForTheFallenAndOnceForTheLivingAsTheBattleHeals) {
+    const auto skill = FromJson<Skill>(R"({"type":2,"value":"2.005","cooldown":3})");
+    EXPECT_EQ(skill.GetDesc(),
+              Green("复活友方死亡单位，并回复攻击力[300.8%]的生命，如果无死亡单位，则为友方生命值最低的单位回复攻击力"
+                    "[200.5%]的生命值。技能冷却3回合"));
+    EXPECT_EQ(skill.Power(), 710);
 }
 
 TEST_F(BookTest, ASkillShowsItsNameUpgradesAndRatingInItsSlotAndSharesItsStatesWithACopy) {

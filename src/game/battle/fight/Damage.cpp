@@ -6,13 +6,13 @@
 #include "game/battle/fight/TalentUtil.h"
 #include "game/foundation/UtilRandom.h"
 #include "game/model/FiveElementReact.h"
+#include "game/model/Skill.h"
 
 namespace kelmora::Damage {
 namespace {
 
 constexpr float kLowestBonus = -0.9f;
 constexpr float kCriticalFactor = 1.5f;
-constexpr float kRevivalFactor = 1.5f;
 constexpr float kBlockedTenths = 3;
 
 float WithBonus(float amount, float bonus) {
@@ -34,7 +34,7 @@ float GetHealing(const BattleUnit& healer, const BattleUnit& target, const Skill
     using enum StateType;
     const PlainAttr& attr = healer.GetActionAttr();
     float amount = attr[Attack] * Strength(healer, skill);
-    if (target.IsDead()) amount *= kRevivalFactor;
+    if (target.IsDead()) amount *= Skill::kRevivalFactor;
     if (Util::IsHit(attr[CriticalStrike])) amount *= attr[CriticalDamage] + kCriticalFactor;
     amount += amount * (attr[HealingEffect] + target.GetActionAttr()[ReceivingHealingEffect]);
     amount +=
