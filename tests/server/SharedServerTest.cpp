@@ -1,4 +1,5 @@
 // Several games on one running server, each played by kelmora-drive: what one player does reaches the others.
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -22,6 +23,23 @@ struct Balances {
     KELMORA_FIELDS(jade)
 };
 
+// A visible object of the `tree` command, with what is visible below it.
+struct Shown {
+    std::string name;
+    std::string text;
+    std::vector<Shown> children;
+    KELMORA_FIELDS(name, text, children)
+};
+
+void CollectOpponents(const Shown& object, std::vector<std::string>& names) {
+    if (object.name == "Opponent") {
+        for (const Shown& child : object.children) {
+            if (child.name == "Name") names.push_back(child.text.substr(0, child.text.find(' ')));
+        }
+    }
+    for (const Shown& child : object.children) CollectOpponents(child, names);
+}
+
 class SharedServerTest : public testing::Test {
 protected:
     // Runs frames until `target` shows, or fails after that long of the game's time.
@@ -39,8 +57,43 @@ protected:
         game.Say(expect);
     }
 
+    // Ten wins against the arena's own opponents, as the game reports them: the integral stands at 1100.
+    void WinTenTimes(DriveProcess& game, const std::string& name, const std::string& nickName) {
+        ApiClient atTheServer(OverHttp(network, server.Url()), name);
+        atTheServer.account = FromJson<UserInfo>(game.Say("get userInfo"));
+        for (int win = 0; win < 10; ++win) {
+            const BattleInfo report{
+                .sourceNickName = nickName, .successFlag = true, .battleNo = fmt::format("WIN{}", win)};
+            ASSERT_EQ(atTheServer.Post("/userBattleArray/battle", report).status, Status::Ok);
+        }
+    }
+
+    // A player who logged in once and published a team of five empty slots, as every player without a formation does.
+    void RankWithoutFormation(const std::string& name) {
+        ApiClient player(OverHttp(network, server.Url()), name);
+        player.Login();
+        player.Publish(1);
+    }
+
+    // The names on the arena's opponent rows.
+    static std::vector<std::string> Opponents(DriveProcess& game) {
+        std::vector<std::string> names;
+        CollectOpponents(FromJson<Shown>(game.Say("tree")), names);
+        return names;
+    }
+
+    // Whether the refresh button offers `name` within some forty draws.
+    static bool Offers(DriveProcess& game, const std::string& name) {
+        for (int draw = 0; draw < 40; ++draw) {
+            if (std::ranges::count(Opponents(game), name) != 0) return true;
+            game.Say("click RefreshBtn");
+        }
+        return false;
+    }
+
     TemporaryFolder data;
     ServerProcess server{data, 0};
+    SystemNetwork network{server.Url()};
 };
 
 TEST_F(SharedServerTest, AChatLineArrivesCountsAsUnreadAndComesBackAfterTheServerDid) {
@@ -124,22 +177,14 @@ TEST_F(SharedServerTest, AnArenaWinOverAnotherPlayerMovesBothIntegralsAndShowsIn
     bob.Begin("石中剑", 20);
 
     // Ann has won her way to 1100 against the arena's own opponents, and a third player stands in the ranking.
-    SystemNetwork network(server.Url());
-    ApiClient annAtTheServer(OverHttp(network, server.Url()), "ann");
-    annAtTheServer.account = FromJson<UserInfo>(ann.Say("get userInfo"));
-    for (int win = 0; win < 10; ++win) {
-        const BattleInfo report{.sourceNickName = "云中君", .successFlag = true, .battleNo = fmt::format("WIN{}", win)};
-        ASSERT_EQ(annAtTheServer.Post("/userBattleArray/battle", report).status, Status::Ok);
-    }
-    ApiClient cid(OverHttp(network, server.Url()), "cid");
-    cid.Login();
-    cid.Publish(1);
+    WinTenTimes(ann, "ann", "云中君");
+    RankWithoutFormation("cid");
 
     ann.Say("click Nav/Trial");
     ann.Say("click Arena");
     Until(ann, 5, "\"我的积分 1100\"");
     // The one ranked opponent is drawn from the two nearest; the refresh button draws again.
-    for (int draw = 0; draw < 40 && !ann.Holds("expect \"石中剑\""); ++draw) ann.Say("click RefreshBtn");
+    ASSERT_TRUE(Offers(ann, "石中剑"));
     ann.Say("click Opponent/Btn@1");  // ranked opponents come first
     Until(ann, 5, "scene Combat");
     Until(ann, 600, "\"返回\"");
@@ -154,6 +199,29 @@ TEST_F(SharedServerTest, AnArenaWinOverAnotherPlayerMovesBothIntegralsAndShowsIn
     Until(bob, 5, "\"我的积分 990\"");
     bob.Say("click RecordBtn");
     Until(bob, 5, "\"云中君打败了你，积分-10\"");
+}
+
+TEST_F(SharedServerTest, EveryRankedPlayerNearTheIntegralCanBeOfferedInTheArena) {
+    DriveProcess ann(server.Url(), "ann");
+    ann.Begin("云中君", 80);
+    WinTenTimes(ann, "ann", "云中君");
+
+    // One other player in the ranking.
+    RankWithoutFormation("bob");
+    ann.Say("click Nav/Trial");
+    ann.Say("click Arena");
+    Until(ann, 5, "\"我的积分 1100\"");
+    EXPECT_TRUE(Offers(ann, "bob"));
+
+    // Two others, at the same distance.
+    RankWithoutFormation("cid");
+    ann.Say("click BackBtn");
+    Until(ann, 5, "scene Trial");
+    ann.Say("click Arena");
+    Until(ann, 5, "\"我的积分 1100\"");
+    EXPECT_TRUE(Offers(ann, "bob"));
+    EXPECT_TRUE(Offers(ann, "cid"));
+    EXPECT_THAT(Opponents(ann), testing::Not(testing::Contains("云中君")));
 }
 
 }  // namespace

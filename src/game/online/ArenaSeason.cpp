@@ -1,6 +1,7 @@
 #include "game/online/ArenaSeason.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -99,18 +100,19 @@ Outcome<ItemList> ArenaSeason::ReceiveTimesAwards(const TimesAward& award) const
 std::vector<TeamPtr> ArenaSeason::Refresh(const std::vector<TeamPtr>& ranking) const {
     const int integral = mine_.integral;
     std::vector<TeamPtr> picked;
-    if (integral >= kOnePlayerIntegral && !ranking.empty()) {
-        std::vector<TeamPtr> nearest = ranking;
+    if (integral >= kOnePlayerIntegral) {
+        // The player's own record is no opponent, and would take a place among the nearest.
+        std::vector<TeamPtr> nearest;
+        std::ranges::copy_if(ranking, std::back_inserter(nearest),
+                             [this](const TeamPtr& team) { return team->userId != mine_.userId; });
         std::ranges::stable_sort(nearest, {}, [integral](const TeamPtr& team) {
             return std::abs(static_cast<std::int64_t>(team->integral) - integral);
         });
-        const int k = std::min<int>(std::ssize(nearest) - 1, kNearest);
+        const std::size_t window = std::min<std::size_t>(nearest.size(), kNearest);
         const int picks = integral >= kTwoPlayersIntegral ? 2 : 1;
-        for (int pick = 0; pick < picks; ++pick) {
-            const TeamPtr& candidate = nearest[k > 0 ? Util::RandomIndex(k) : 0];
-            if (std::ranges::count(picked, candidate) == 0 && candidate->userId != mine_.userId) {
-                picked.push_back(candidate);
-            }
+        for (int pick = 0; pick < picks && window > 0; ++pick) {
+            const TeamPtr& candidate = nearest[Util::RandomIndex(window)];
+            if (std::ranges::count(picked, candidate) == 0) picked.push_back(candidate);
         }
     }
     const std::vector<TeamPtr> generated = BuildBattleArray(kOpponents - static_cast<int>(picked.size()));

@@ -23,7 +23,7 @@ public:
     // From these integrals the ranking offers one player, then two; below the first only generated opponents.
     static constexpr int kOnePlayerIntegral = 1100;
     static constexpr int kTwoPlayersIntegral = 1500;
-    // Picks come from the nearest few.
+    // Picks come from the nearest few other players.
     static constexpr int kNearest = 6;
 
     struct Milestone {
@@ -75,7 +75,7 @@ public:
 
     // --- The opponents ---
 
-    // Three, near the player's integral: from `ranking` (without the player) and, for the rest, generated ones.
+    // Three, near the player's integral: drawn from the others of `ranking` and, for the rest, generated ones.
     std::vector<TeamPtr> Refresh(const std::vector<TeamPtr>& ranking) const;
     // Made on the device from the first stage's enemies, with a random name.
     static std::vector<TeamPtr> BuildBattleArray(int count);
