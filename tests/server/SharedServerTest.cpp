@@ -224,5 +224,34 @@ TEST_F(SharedServerTest, EveryRankedPlayerNearTheIntegralCanBeOfferedInTheArena)
     EXPECT_THAT(Opponents(ann), testing::Not(testing::Contains("云中君")));
 }
 
+TEST_F(SharedServerTest, APlayerWhoPlacedNoFormationIsShownButNotFoughtAndCostsNoTry) {
+    DriveProcess ann(server.Url(), "ann");
+    ann.Begin("云中君", 80);
+    WinTenTimes(ann, "ann", "云中君");
+    RankWithoutFormation("bob");
+
+    // In the power list his detail opens, with nobody in its slots, and the duel is refused.
+    ann.Say("click RankBtn");
+    Until(ann, 5, "\"bob\"");
+    ann.Say("click \"bob\"");
+    Until(ann, 5, "UserDetailPopup/Position");
+    ann.Say("expect no Position/Member");
+    ann.Say("click BattleBtn");
+    Until(ann, 5, "\"对方尚未布置阵容\"");
+    ann.Say("expect scene Home");
+    ann.Say("click UserDetailPopup/CloseBtn");
+    ann.Say("click RankPopup/CloseBtn");
+
+    // In the arena the challenge is refused before a try is spent.
+    ann.Say("click Nav/Trial");
+    ann.Say("click Arena");
+    Until(ann, 5, "\"我的积分 1100\"");
+    ASSERT_TRUE(Offers(ann, "bob"));
+    ann.Say("click Opponent/Btn@1");  // ranked opponents come first
+    Until(ann, 5, "\"对方尚未布置阵容\"");
+    ann.Say("expect scene Arena");
+    ann.Say("expect \"今日剩余挑战次数：5\"");
+}
+
 }  // namespace
 }  // namespace kelmora::server

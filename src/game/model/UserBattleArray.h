@@ -35,8 +35,8 @@ public:
     DateTime endTime;             // of the season
     int area = 0;
 
-    // Fills `heroList` and `addAttr` from their texts. False, changing nothing, when the formation cannot be read or
-    // holds nobody; levels that cannot be read count as 0.
+    // Fills `heroList` and `addAttr` from their texts. False, changing nothing, when the formation cannot be read;
+    // a formation of empty slots reads as a team of nobody. Levels that cannot be read count as 0.
     bool ParseFormation();
 
     void AfterRead() override;

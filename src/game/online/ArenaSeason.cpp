@@ -41,6 +41,12 @@ void ArenaSeason::SpendTry() const {
     SetTotalTimes(GetTotalTimes() + 1);
 }
 
+Outcome<void> ArenaSeason::BeginBattle(const UserBattleArray& opponent) const {
+    if (Outcome<void> fightable = TeamDetail::CanFight(opponent); !fightable) return fightable;
+    SpendTry();
+    return {};
+}
+
 Outcome<void> ArenaSeason::CanAddTimes() {
     if (AdTimes().IsUsedUp()) return Refusal{"今日增加次数已用完"};
     return {};

@@ -50,6 +50,8 @@ public:
     Outcome<void> CanChallenge() const;
     // Spends a try and counts it for the season, as the battle begins.
     void SpendTry() const;
+    // Refuses an opponent who cannot be fought, before anything is spent; otherwise spends the try.
+    Outcome<void> BeginBattle(const UserBattleArray& opponent) const;
     // Refuses once the day's ads are used up.
     static Outcome<void> CanAddTimes();
     static void AddTimes();

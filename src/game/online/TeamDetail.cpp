@@ -8,6 +8,7 @@
 namespace kelmora {
 namespace {
 
+// A team of nobody reads too; only a text that is no formation is refused.
 bool Complete(UserBattleArray& team) {
     if (HasFormation(team.heroList) || team.ParseFormation()) return true;
     Player::Current().notices.ShowMsg(TeamDetail::kUnreadableText);
@@ -18,6 +19,11 @@ bool Complete(UserBattleArray& team) {
 
 bool HasFormation(const HeroTeam& team) {
     return std::ranges::any_of(team, [](const auto& hero) { return hero != nullptr; });
+}
+
+Outcome<void> TeamDetail::CanFight(const UserBattleArray& team) {
+    if (!HasFormation(team.heroList)) return Refusal{std::string(kNobodyText)};
+    return {};
 }
 
 void TeamDetail::GetBattleDetail(Component& owner, const TeamPtr& team, std::function<void(const TeamPtr&)> ready) {

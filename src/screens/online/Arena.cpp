@@ -122,7 +122,7 @@ void Arena::Challenge(const TeamPtr& team) {
         return;
     }
     detail_.GetBattleDetail(*this, team, [this](const TeamPtr& opponent) {
-        Season().SpendTry();
+        if (!Report(Season().BeginBattle(*opponent))) return;
         GameManager& manager = *GameManager::gm;
         manager.battleType = BattleType::Arena;
         manager.enemyTeam = opponent->heroList;

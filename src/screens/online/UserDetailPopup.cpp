@@ -49,6 +49,7 @@ void UserDetailPopup::DrawSlot(Widget slot, const std::shared_ptr<HeroInfo>& her
 }
 
 void UserDetailPopup::StartDuel() const {
+    if (!Report(TeamDetail::CanFight(*userBattleArray_))) return;
     GameManager& manager = *GameManager::gm;
     manager.battleType = BattleType::Fight;
     manager.enemyTeam = userBattleArray_->heroList;

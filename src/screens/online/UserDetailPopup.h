@@ -1,5 +1,6 @@
 // Another player's published team: the leader's look, name, level and power, and the five heroes where they stand,
-// each of which opens its detail. A player may challenge anyone else to a friendly duel from here.
+// each of which opens its detail. A player may challenge anyone else who placed a formation to a friendly duel from
+// here.
 #pragma once
 
 #include "game/online/TeamDetail.h"

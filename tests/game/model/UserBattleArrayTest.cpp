@@ -26,9 +26,19 @@ TEST(UserBattleArrayTest, AFormationOfAnyLengthFillsFiveSlots) {
     }
 }
 
-TEST(UserBattleArrayTest, AFormationWithNobodyToFightIsRefused) {
-    for (const char* text :
-         {"", "null", "[null,null]", "[{]", "7", R"([{"talents":[{"$type":"HeroInfo, Kelmora"}]}])"}) {
+TEST(UserBattleArrayTest, AFormationOfEmptySlotsReadsAsATeamOfNobody) {
+    for (const char* text : {"[null,null,null,null,null]", "[null,null]", "[]"}) {
+        UserBattleArray record;
+        record.battleArray = text;
+        record.addition = "null";
+        ASSERT_TRUE(record.ParseFormation()) << text;
+        EXPECT_EQ(record.heroList, HeroTeam()) << text;
+        EXPECT_TRUE(record.addAttr);
+    }
+}
+
+TEST(UserBattleArrayTest, AFormationThatCannotBeReadIsRefused) {
+    for (const char* text : {"", "null", "[{]", "7", "{}", R"([{"talents":[{"$type":"HeroInfo, Kelmora"}]}])"}) {
         UserBattleArray record;
         record.battleArray = text;
         EXPECT_FALSE(record.ParseFormation()) << text;

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ArenaSeasonTest, OpponentsComeFromTheRankingOnlyFromAnIntegralOf1100) {
     const std::vector<TeamPtr> ranking = {Ranked(kMe, 1100), Ranked(1, 1500), Ranked(2, 1400), Ranked(3, 1200)};
-    for (auto [integral, leastRanked, mostRanked] : {std::tuple{1099, 0, 0}, {1100, 0, 1}, {1500, 1, 2}}) {
+    for (auto [integral, leastRanked, mostRanked] : {std::tuple{1099, 0, 0}, {1100, 1, 1}, {1500, 1, 2}}) {
         mine.integral = integral;
         for (int draw = 0; draw < 20; ++draw) {
             const std::vector<TeamPtr> opponents = Season().Refresh(ranking);
@@ -51,6 +51,19 @@ TEST_F(ArenaSeasonTest, OpponentsComeFromTheRankingOnlyFromAnIntegralOf1100) {
     }
     mine.integral = 1500;
     EXPECT_EQ(RankedCount(Season().Refresh({})), 0);
+}
+
+TEST_F(ArenaSeasonTest, AChallengeOfAPlayerWhoPlacedNoFormationIsRefusedAndCostsNoTry) {
+    auto nobody = Ranked(3, 1000);
+    nobody->battleArray = "[null,null,null,null,null]";
+    ASSERT_TRUE(nobody->ParseFormation());
+    EXPECT_EQ(Season().BeginBattle(*nobody).RefusalText(), "对方尚未布置阵容");
+    EXPECT_EQ(ArenaSeason::BattleTimes().currentTimes, 0);
+    EXPECT_EQ(Season().GetTotalTimes(), 0);
+
+    EXPECT_TRUE(Season().BeginBattle(*ArenaSeason::BuildBattleArray(1)[0]));
+    EXPECT_EQ(ArenaSeason::BattleTimes().currentTimes, 1);
+    EXPECT_EQ(Season().GetTotalTimes(), 1);
 }
 
 TEST_F(ArenaSeasonTest, AGeneratedOpponentIsReadyToFight) {
@@ -176,8 +189,8 @@ TEST_F(TeamDetailTest, ATeamIsFetchedOnceAndAnotherWaitsItsTurn) {
     EXPECT_EQ(network.CountOf("getDetail"), 1);  // the dropped one never went out
 }
 
-TEST_F(TeamDetailTest, AnUnreadableOrEmptyTeamIsNeverFought) {
-    for (const char* formation : {"[null,null]", "{", R"([{"$type":"Nobody"}])", ""}) {
+TEST_F(TeamDetailTest, AnUnreadableTeamIsNeitherShownNorFought) {
+    for (const char* formation : {"{", R"([{"$type":"Nobody"}])", ""}) {
         network.Serve("getDetail", 200, Envelope(UserBattleArray{}));
         auto team = Ranked(5, 1000);
         team->battleArray = formation;
@@ -188,7 +201,20 @@ TEST_F(TeamDetailTest, AnUnreadableOrEmptyTeamIsNeverFought) {
     EXPECT_THAT(Complete(Ranked(5, 1000)), IsEmpty());
     Step();
     EXPECT_FALSE(detail.IsLoading());
-    EXPECT_EQ(std::ranges::count(notices.toasts, TeamDetail::kUnreadableText), 4);
+    EXPECT_EQ(std::ranges::count(notices.toasts, TeamDetail::kUnreadableText), 3);
+}
+
+TEST_F(TeamDetailTest, ATeamOfFiveEmptySlotsIsShownButRefusesAFight) {
+    auto team = Ranked(5, 1000);
+    team->battleArray = "[null,null,null,null,null]";
+    EXPECT_THAT(Complete(team), ElementsAre(5));
+    EXPECT_THAT(notices.toasts, IsEmpty());
+    EXPECT_EQ(TeamDetail::CanFight(*team).RefusalText(), "对方尚未布置阵容");
+
+    team->battleArray = R"([null,{"name":"云逸"}])";
+    team->heroList = {};
+    EXPECT_THAT(Complete(team), ElementsAre(5));
+    EXPECT_TRUE(TeamDetail::CanFight(*team));
 }
 
 }  // namespace

@@ -89,6 +89,32 @@ TEST_F(TeamViewsTest, ADetailOpensOnceItsFormationCameAndOffersADuelOnlyAgainstO
     EXPECT_EQ(Find("HeroDetailPopup")["HeroName"].As<Text>().VisibleText(), "<b>甲</b>");
 }
 
+TEST_F(TeamViewsTest, ATeamOfFiveEmptySlotsOpensItsDetailAlsoForTheOwnRowButOffersNoBattle) {
+    const std::string nobody = "[null,null,null,null,null]";
+    ShowPowerList({Team(kUserId, "玄枢子"), Team(3, "乙")});
+    Click(Row(1));
+    AnswerDetail(3, nobody);
+    const Widget detail = Find("UserDetailPopup");
+    for (const char* slot : {"1", "2", "3", "4", "5"}) {
+        EXPECT_TRUE(detail["Position"][slot].IsShown()) << slot;
+        EXPECT_FALSE(detail["Position"][slot]["Member"].IsShown()) << slot;
+    }
+    EXPECT_EQ(detail["Name"].As<Text>().VisibleText(), "乙 1级");
+    EXPECT_EQ(detail["Power"].As<Text>().VisibleText(), "战力 0");
+    EXPECT_THAT(Texts(), Not(Contains(std::string(TeamDetail::kUnreadableText))));
+    Click("BattleBtn");
+    Step(2);
+    EXPECT_THAT(Texts(), Contains("对方尚未布置阵容"));
+    EXPECT_NE(GameManager::gm->battleType, BattleType::Fight);
+
+    Enter("Home");
+    ShowPowerList({Team(kUserId, "玄枢子")});
+    Click(Row(0));
+    AnswerDetail(kUserId, nobody);
+    EXPECT_EQ(Find("UserDetailPopup")["Name"].As<Text>().VisibleText(), "玄枢子 1级");
+    EXPECT_FALSE(Find("UserDetailPopup")["BattleBtn"].IsShown());
+}
+
 TEST_F(TeamViewsTest, TheArenaSpendsATryOnlyOnABattleThatBegins) {
     Util::SetStore("myBattleArray", std::vector{Player::Current().myHero.Leader()->id});
     Enter("Arena");
