@@ -1,6 +1,5 @@
 #include "game/model/UserBattleArray.h"
 
-#include "engine/core/Json.h"
 #include "game/model/LevelConfig.h"
 #include "game/model/SectArts.h"
 
@@ -10,25 +9,9 @@ KELMORA_REGISTER(UserBattleArray);
 KELMORA_REGISTER(RecordItem);
 KELMORA_REGISTER(TimesAward);
 
-namespace {
-
-// The slots of a formation text, all empty for a player who placed nobody; none when the text is no formation.
-std::optional<HeroTeam> ReadFormation(std::string_view text) {
-    try {
-        const JsonDocument document(text);
-        if (document.Root().IsNull()) return std::nullopt;
-        HeroTeam team;
-        ReadJson(document.Root(), team);
-        return team;
-    } catch (const JsonError&) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
 bool UserBattleArray::ParseFormation() {
-    std::optional<HeroTeam> team = ReadFormation(battleArray);
+    // All slots empty for a player who placed nobody; none when the text is no formation, or null.
+    std::optional<HeroTeam> team = TryFromJson<std::optional<HeroTeam>>(battleArray).value_or(std::nullopt);
     if (!team) return false;
     heroList = *std::move(team);
     addAttr = SectArts::GetAddition(TryFromJson<Attr>(addition).value_or(Attr()));
