@@ -52,7 +52,7 @@ TEST_F(ForeignTeamTest, ATeamOfNobodyIsNeverFought) {
     for (const char* formation : {"[]", "[null,null,null,null,null,null,null]", "{\"0\":{}}", "[1,2,3]"}) {
         UserBattleArray team;
         team.battleArray = formation;
-        EXPECT_FALSE(team.ParseFormation() && HasFormation(team.heroList)) << formation;
+        EXPECT_FALSE(team.ParseFormation() && TeamDetail::CanFight(team)) << formation;
     }
 }
 
