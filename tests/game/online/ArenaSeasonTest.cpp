@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/online/ArenaSeason.h"
 #include "support/game/FakeServer.h"
 #include "support/game/PlayerFixture.h"
@@ -51,6 +53,39 @@ TEST_F(ArenaSeasonTest, OpponentsComeFromTheRankingOnlyFromAnIntegralOf1100) {
     }
     mine.integral = 1500;
     EXPECT_EQ(RankedCount(Season().Refresh({})), 0);
+}
+
+TEST_F(ArenaSeasonTest, EachOfTheSixNearestOthersIsOfferedAndNoneFarther) {
+    struct Case {
+        int integral;
+        std::vector<int> others;  // players 11, 12, … in the ranking's order, after the player's own
+        std::set<int> offered;
+        int mostAtOnce;
+    };
+    const Case cases[] = {
+        {1100, {1200, 1050}, {11, 12}, 1},
+        {1500, {1510, 1490}, {11, 12}, 2},
+        // Highest first, as the server ranks them; the nearest are 15, 16, 17, 18, then 14 and 13.
+        {1500, {1580, 1570, 1560, 1550, 1490, 1480, 1470, 1460}, {13, 14, 15, 16, 17, 18}, 2},
+    };
+    for (const Case& row : cases) {
+        mine.integral = row.integral;
+        std::vector<TeamPtr> ranking = {Ranked(kMe, row.integral)};
+        for (std::size_t other = 0; other < row.others.size(); ++other) {
+            ranking.push_back(Ranked(static_cast<int>(other) + 11, row.others[other]));
+        }
+        std::set<int> offered;
+        int mostAtOnce = 0;
+        for (int draw = 0; draw < 200; ++draw) {
+            const std::vector<TeamPtr> opponents = Season().Refresh(ranking);
+            for (const TeamPtr& team : opponents) {
+                if (team->userId != 0) offered.insert(team->userId);
+            }
+            mostAtOnce = std::max(mostAtOnce, RankedCount(opponents));
+        }
+        EXPECT_EQ(offered, row.offered) << row.integral << " with " << row.others.size();
+        EXPECT_EQ(mostAtOnce, row.mostAtOnce) << row.integral << " with " << row.others.size();
+    }
 }
 
 TEST_F(ArenaSeasonTest, AChallengeOfAPlayerWhoPlacedNoFormationIsRefusedAndCostsNoTry) {
