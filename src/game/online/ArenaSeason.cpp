@@ -103,14 +103,14 @@ Outcome<ItemList> ArenaSeason::ReceiveTimesAwards(const TimesAward& award) const
     return jade;
 }
 
-std::vector<TeamPtr> ArenaSeason::Refresh(const std::vector<TeamPtr>& ranking) const {
+std::vector<TeamPtr> ArenaSeason::Refresh(const std::vector<TeamPtr>& ranking, int myUserId) const {
     const int integral = mine_.integral;
     std::vector<TeamPtr> picked;
     if (integral >= kOnePlayerIntegral) {
         // The player's own record is no opponent, and would take a place among the nearest.
         std::vector<TeamPtr> nearest;
         std::ranges::copy_if(ranking, std::back_inserter(nearest),
-                             [this](const TeamPtr& team) { return team->userId != mine_.userId; });
+                             [myUserId](const TeamPtr& team) { return team->userId != myUserId; });
         std::ranges::stable_sort(nearest, {}, [integral](const TeamPtr& team) {
             return std::abs(static_cast<std::int64_t>(team->integral) - integral);
         });

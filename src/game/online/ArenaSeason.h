@@ -77,8 +77,9 @@ public:
 
     // --- The opponents ---
 
-    // Three, near the player's integral: drawn from the others of `ranking` and, for the rest, generated ones.
-    std::vector<TeamPtr> Refresh(const std::vector<TeamPtr>& ranking) const;
+    // Three, near the player's integral: drawn from the players of `ranking` other than the account `myUserId`, and
+    // for the rest generated ones.
+    std::vector<TeamPtr> Refresh(const std::vector<TeamPtr>& ranking, int myUserId) const;
     // Made on the device from the first stage's enemies, with a random name.
     static std::vector<TeamPtr> BuildBattleArray(int count);
     // The player's index in the ranking, or -1.

@@ -94,7 +94,7 @@ int Arena::MyRank() const {
 }
 
 void Arena::Refresh() {
-    currentList_ = Season().Refresh(battleList_);
+    currentList_ = Season().Refresh(battleList_, Util::GetUserId());
     UpdateView();
 }
 

@@ -38,21 +38,25 @@ protected:
     UserBattleArray mine;
 };
 
-TEST_F(ArenaSeasonTest, OpponentsComeFromTheRankingOnlyFromAnIntegralOf1100) {
+TEST_F(ArenaSeasonTest, OpponentsComeFromTheRankingOnlyFromAnIntegralOf1100AndNeverThePlayer) {
     const std::vector<TeamPtr> ranking = {Ranked(kMe, 1100), Ranked(1, 1500), Ranked(2, 1400), Ranked(3, 1200)};
-    for (auto [integral, leastRanked, mostRanked] : {std::tuple{1099, 0, 0}, {1100, 1, 1}, {1500, 1, 2}}) {
-        mine.integral = integral;
-        for (int draw = 0; draw < 20; ++draw) {
-            const std::vector<TeamPtr> opponents = Season().Refresh(ranking);
-            ASSERT_EQ(opponents.size(), 3u);
-            const int ranked = RankedCount(opponents);
-            EXPECT_GE(ranked, leastRanked) << integral;
-            EXPECT_LE(ranked, mostRanked) << integral;
-            EXPECT_EQ(std::ranges::count(opponents, kMe, &UserBattleArray::userId), 0);
+    // A foreign reply's first record may carry another id, or none; the player is the account all the same.
+    for (int firstRecordId : {kMe, 0, 1}) {
+        mine.userId = firstRecordId;
+        for (auto [integral, leastRanked, mostRanked] : {std::tuple{1099, 0, 0}, {1100, 1, 1}, {1500, 1, 2}}) {
+            mine.integral = integral;
+            for (int draw = 0; draw < 40; ++draw) {
+                const std::vector<TeamPtr> opponents = Season().Refresh(ranking, kMe);
+                ASSERT_EQ(opponents.size(), 3u);
+                const int ranked = RankedCount(opponents);
+                EXPECT_GE(ranked, leastRanked) << integral;
+                EXPECT_LE(ranked, mostRanked) << integral;
+                EXPECT_EQ(std::ranges::count(opponents, kMe, &UserBattleArray::userId), 0) << firstRecordId;
+            }
         }
     }
     mine.integral = 1500;
-    EXPECT_EQ(RankedCount(Season().Refresh({})), 0);
+    EXPECT_EQ(RankedCount(Season().Refresh({}, kMe)), 0);
 }
 
 TEST_F(ArenaSeasonTest, EachOfTheSixNearestOthersIsOfferedAndNoneFarther) {
@@ -77,7 +81,7 @@ TEST_F(ArenaSeasonTest, EachOfTheSixNearestOthersIsOfferedAndNoneFarther) {
         std::set<int> offered;
         int mostAtOnce = 0;
         for (int draw = 0; draw < 200; ++draw) {
-            const std::vector<TeamPtr> opponents = Season().Refresh(ranking);
+            const std::vector<TeamPtr> opponents = Season().Refresh(ranking, kMe);
             for (const TeamPtr& team : opponents) {
                 if (team->userId != 0) offered.insert(team->userId);
             }
