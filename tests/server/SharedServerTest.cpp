@@ -250,7 +250,13 @@ TEST_F(SharedServerTest, APlayerWhoPlacedNoFormationIsShownButNotFoughtAndCostsN
     ann.Say("click Opponent/Btn@1");  // ranked opponents come first
     Until(ann, 5, "\"对方尚未布置阵容\"");
     ann.Say("expect scene Arena");
+    // Drawn afresh, the counters show that nothing was spent.
+    ann.Say("click BackBtn");
+    Until(ann, 5, "scene Trial");
+    ann.Say("click Arena");
+    Until(ann, 5, "\"我的积分 1100\"");
     ann.Say("expect \"今日剩余挑战次数：5\"");
+    ann.Say("expect \"本赛季挑战次数：0\"");
 }
 
 }  // namespace
