@@ -82,10 +82,12 @@ protected:
         return names;
     }
 
-    // Whether the refresh button offers `name` within some forty draws.
-    static bool Offers(DriveProcess& game, const std::string& name) {
+    // Whether the refresh button offers `name` within some forty draws; no draw may offer the player `me`.
+    static bool Offers(DriveProcess& game, const std::string& me, const std::string& name) {
         for (int draw = 0; draw < 40; ++draw) {
-            if (std::ranges::count(Opponents(game), name) != 0) return true;
+            const std::vector<std::string> opponents = Opponents(game);
+            EXPECT_THAT(opponents, testing::Not(testing::Contains(me)));
+            if (std::ranges::count(opponents, name) != 0) return true;
             game.Say("click RefreshBtn");
         }
         return false;
@@ -177,14 +179,14 @@ TEST_F(SharedServerTest, AnArenaWinOverAnotherPlayerMovesBothIntegralsAndShowsIn
     bob.Begin("石中剑", 20);
 
     // Ann has won her way to 1100 against the arena's own opponents, and a third player stands in the ranking.
-    WinTenTimes(ann, "ann", "云中君");
+    ASSERT_NO_FATAL_FAILURE(WinTenTimes(ann, "ann", "云中君"));
     RankWithoutFormation("cid");
 
     ann.Say("click Nav/Trial");
     ann.Say("click Arena");
     Until(ann, 5, "\"我的积分 1100\"");
     // The one ranked opponent is drawn from the two nearest; the refresh button draws again.
-    ASSERT_TRUE(Offers(ann, "石中剑"));
+    ASSERT_TRUE(Offers(ann, "云中君", "石中剑"));
     ann.Say("click Opponent/Btn@1");  // ranked opponents come first
     Until(ann, 5, "scene Combat");
     Until(ann, 600, "\"返回\"");
@@ -204,14 +206,14 @@ TEST_F(SharedServerTest, AnArenaWinOverAnotherPlayerMovesBothIntegralsAndShowsIn
 TEST_F(SharedServerTest, EveryRankedPlayerNearTheIntegralCanBeOfferedInTheArena) {
     DriveProcess ann(server.Url(), "ann");
     ann.Begin("云中君", 80);
-    WinTenTimes(ann, "ann", "云中君");
+    ASSERT_NO_FATAL_FAILURE(WinTenTimes(ann, "ann", "云中君"));
 
     // One other player in the ranking.
     RankWithoutFormation("bob");
     ann.Say("click Nav/Trial");
     ann.Say("click Arena");
     Until(ann, 5, "\"我的积分 1100\"");
-    EXPECT_TRUE(Offers(ann, "bob"));
+    EXPECT_TRUE(Offers(ann, "云中君", "bob"));
 
     // Two others, at the same distance.
     RankWithoutFormation("cid");
@@ -219,15 +221,14 @@ TEST_F(SharedServerTest, EveryRankedPlayerNearTheIntegralCanBeOfferedInTheArena)
     Until(ann, 5, "scene Trial");
     ann.Say("click Arena");
     Until(ann, 5, "\"我的积分 1100\"");
-    EXPECT_TRUE(Offers(ann, "bob"));
-    EXPECT_TRUE(Offers(ann, "cid"));
-    EXPECT_THAT(Opponents(ann), testing::Not(testing::Contains("云中君")));
+    EXPECT_TRUE(Offers(ann, "云中君", "bob"));
+    EXPECT_TRUE(Offers(ann, "云中君", "cid"));
 }
 
 TEST_F(SharedServerTest, APlayerWhoPlacedNoFormationIsShownButNotFoughtAndCostsNoTry) {
     DriveProcess ann(server.Url(), "ann");
     ann.Begin("云中君", 80);
-    WinTenTimes(ann, "ann", "云中君");
+    ASSERT_NO_FATAL_FAILURE(WinTenTimes(ann, "ann", "云中君"));
     RankWithoutFormation("bob");
 
     // In the power list his detail opens, with nobody in its slots, and the duel is refused.
@@ -246,7 +247,7 @@ TEST_F(SharedServerTest, APlayerWhoPlacedNoFormationIsShownButNotFoughtAndCostsN
     ann.Say("click Nav/Trial");
     ann.Say("click Arena");
     Until(ann, 5, "\"我的积分 1100\"");
-    ASSERT_TRUE(Offers(ann, "bob"));
+    ASSERT_TRUE(Offers(ann, "云中君", "bob"));
     ann.Say("click Opponent/Btn@1");  // ranked opponents come first
     Until(ann, 5, "\"对方尚未布置阵容\"");
     ann.Say("expect scene Arena");

@@ -130,7 +130,7 @@ TEST_F(TeamViewsTest, TheArenaSpendsATryOnlyOnABattleThatBegins) {
     ASSERT_THAT(Texts(), Contains("积分 1100"));  // a ranked opponent comes first
     Click(Find("UserWrapper")["Btn"]);
     const std::string ask = network.requests.back().url;
-    network.Answer("getDetail", 200, Envelope(UserBattleArray{}));  // nobody to fight
+    network.Answer("getDetail", 200, Envelope(UserBattleArray{}));  // no formation text: unreadable
     Step(2);
     EXPECT_THAT(Texts(), Contains(std::string(TeamDetail::kUnreadableText)));
     EXPECT_EQ(ArenaSeason::BattleTimes().currentTimes, 0);
