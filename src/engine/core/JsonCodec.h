@@ -5,6 +5,7 @@
 //   std::string      empty is written as null, and null reads as empty; std::optional<std::string> tells them apart
 //   enumerations     written as numbers; a listed one also reads its member names, and ignores a number it lacks
 //   std::vector      a list of things: reading drops null pointers
+//   TolerantList     the same, read one element at a time: an element that cannot be read is left out and noted
 //   std::array       a row of slots: keeps null pointers, and reads an array of any length as far as it fits
 //   std::map         an object, keyed by text
 #pragma once
@@ -15,6 +16,7 @@
 #include <concepts>
 #include <limits>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -173,6 +175,58 @@ struct JsonCodec<std::vector<T>> {
             T element{};
             ReadJson(json.Element(i), element);
             list.push_back(std::move(element));
+        }
+    }
+};
+
+// An element that a TolerantList left out.
+struct DroppedElement {
+    std::size_t index = 0;
+    std::string id;  // its "id", when it has one to tell
+    std::string reason;
+
+    // "entry 3 (Lantern_X): no class is named Lantern"
+    std::string Describe() const {
+        std::string text = "entry " + std::to_string(index);
+        if (!id.empty()) text += " (" + id + ")";
+        return text + ": " + reason;
+    }
+};
+
+// A list from text that another version of the game, or a damaged disk, may have written, so that one element that
+// cannot be read costs none of the others. It is written as the plain list.
+template <class T>
+struct TolerantList {
+    std::vector<T> elements;
+    std::vector<DroppedElement> dropped;
+};
+
+template <class T>
+struct JsonCodec<TolerantList<T>> {
+    static void Write(JsonWriter& writer, const TolerantList<T>& list) { WriteJsonArray(writer, list.elements); }
+    static void Read(JsonValue json, TolerantList<T>& list) {
+        list = {};
+        const std::size_t count = json.IsNull() ? 0 : json.ElementCount();
+        for (std::size_t i = 0; i < count; ++i) {
+            const JsonValue element = json.Element(i);
+            if (kIsSharedPtr<T> && element.IsNull()) continue;
+            try {
+                T value{};
+                ReadJson(element, value);
+                list.elements.push_back(std::move(value));
+            } catch (const JsonError& error) {
+                list.dropped.push_back({i, IdOf(element), error.what()});
+            }
+        }
+    }
+
+private:
+    static std::string IdOf(JsonValue element) {
+        try {
+            const std::optional<JsonValue> id = element.Find("id");
+            return id && id->IsString() ? std::string(id->AsString()) : std::string();
+        } catch (const JsonError&) {
+            return {};
         }
     }
 };

@@ -39,7 +39,12 @@ void MyAssetTask::OfflineRecover() {
     const std::int64_t now = DeviceNow();
     const std::int64_t elapsed = now - GetRecoverTime();
     const std::int64_t steps = elapsed / kInterval;
-    if (steps < 0) return;  // a clock that was set back earns nothing for the rest of this run
+    if (steps < 0) {
+        // A clock set back earns nothing for the rest of this run. The time it lay ahead is forgotten, so that the
+        // next launch counts from now rather than wait for the clock to pass the stored step, which may take days.
+        SetRecoverTime(now);
+        return;
+    }
 
     Recover(steps);
     const std::int64_t intoStep = elapsed % kInterval;

@@ -84,18 +84,19 @@ Outcome<int> Travel::FreePlaces() const {
     return std::min(leftToday, places);
 }
 
-void Travel::Send(const std::vector<std::shared_ptr<HeroInfo>>& heroes) const {
+Outcome<> Travel::Send(const std::vector<std::shared_ptr<HeroInfo>>& heroes) const {
+    if (!heroes.empty() && DeviceNow() < openedAt_) return Refusal{"系统时间异常，弟子暂时无法出发"};
+
     TravelTasks tasks = Tasks();
     RefreshData today = GetRefreshData();
     for (const auto& hero : heroes) {
         if (today.IsUsedUp() || std::ssize(tasks) >= kMaxNum || HasTrip(tasks, hero->id)) continue;
         today.CountOne();
-        if (DeviceNow() < openedAt_) continue;
-
         tasks.push_back(StartTrip(*hero));
         player_.gameProgress.Add(&GameProgress::travelTimes);
     }
     Store(tasks);
+    return {};
 }
 
 void Travel::EndDue() const {

@@ -55,8 +55,8 @@ public:
 
     // How many heroes may leave now.
     Outcome<int> FreePlaces() const;
-    // Nobody leaves while the clock is earlier than when this object was made, but the day's trips are used up.
-    void Send(const std::vector<std::shared_ptr<HeroInfo>>& heroes) const;
+    // Nobody leaves, and no trip of the day is used, while the clock is earlier than when this object was made.
+    Outcome<> Send(const std::vector<std::shared_ptr<HeroInfo>>& heroes) const;
 
     // Ends the trips that are due, once the server has confirmed the time.
     void EndDue() const;

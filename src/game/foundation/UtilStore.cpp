@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -72,6 +73,17 @@ public:
         if (seen_.insert(fullKey).second) KeepUnreadable(fullKey, text);
         NoteKey(fullKey);
         preferences_.Set(fullKey, std::move(text));
+    }
+
+    // The text stays under its key too, until its holder saves what could be read over it.
+    void PutEntriesAside(const std::string& fullKey, const std::vector<DroppedElement>& dropped) {
+        const auto [sideKey, isNew] = KeepAside(fullKey);
+        if (!isNew) return;
+        for (const DroppedElement& entry : dropped) {
+            Log::Error(
+                "An entry of the stored value {} cannot be read and is left out ({}); the whole text is kept as {}",
+                fullKey, entry.Describe(), sideKey);
+        }
     }
 
     bool Has(const std::string& fullKey) const { return pending_.contains(fullKey) || preferences_.Has(fullKey); }
@@ -164,16 +176,22 @@ private:
         return before == after || before == 'n' || after == 'n';
     }
 
-    // Each different text gets a side key of its own, so a second accident does not erase the first.
     void PutAside(const std::string& fullKey, std::string_view reason) {
+        const auto [sideKey, isNew] = KeepAside(fullKey);
+        if (isNew) Log::Error("The stored value {} cannot be read ({}) and is kept as {}", fullKey, reason, sideKey);
+    }
+
+    // Each different text gets a side key of its own, so a second accident does not erase the first. Gives the side
+    // key that holds the text, and whether it was put there now.
+    std::pair<std::string, bool> KeepAside(const std::string& fullKey) {
         const std::string& text = preferences_.Get(fullKey);
         std::string sideKey = "unreadable:" + fullKey;
         for (int number = 2; preferences_.Has(sideKey); ++number) {
-            if (preferences_.Get(sideKey) == text) return;
+            if (preferences_.Get(sideKey) == text) return {std::move(sideKey), false};
             sideKey = fmt::format("unreadable:{}:{}", fullKey, number);
         }
-        Log::Error("The stored value {} cannot be read ({}) and is kept as {}", fullKey, reason, sideKey);
         preferences_.Set(sideKey, text);
+        return {std::move(sideKey), true};
     }
 
     PreferenceStore& preferences_;
@@ -211,6 +229,10 @@ void WriteStore(std::string_view key, StoreScope scope, std::string_view json) {
 
 void WriteStoreLater(std::string_view key, StoreScope scope, JsonMaker makeJson) {
     SaveStore::Current().WriteLater(GetStoreKey(key, scope), std::move(makeJson));
+}
+
+void PutStoreAside(std::string_view key, StoreScope scope, const std::vector<DroppedElement>& dropped) {
+    SaveStore::Current().PutEntriesAside(GetStoreKey(key, scope), dropped);
 }
 
 bool GetFlag(std::string_view key, StoreScope scope) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Record.h"
 #include "game/foundation/UserInfo.h"
@@ -50,6 +51,8 @@ std::string GetStoreKey(std::string_view key, StoreScope scope = StoreScope::Use
 void ReadStore(std::string_view key, StoreScope scope, const std::function<void(JsonValue)>& read);
 void WriteStore(std::string_view key, StoreScope scope, std::string_view json);
 void WriteStoreLater(std::string_view key, StoreScope scope, std::function<std::string()> makeJson);
+// Puts the text that was just read aside, and logs the entries that were left out of it.
+void PutStoreAside(std::string_view key, StoreScope scope, const std::vector<DroppedElement>& dropped);
 
 template <class T>
 Stored<T> GetStore(std::string_view key, StoreScope scope = StoreScope::User) {
@@ -72,6 +75,15 @@ T GetStoreOr(std::string_view key, T fallback = {}, StoreScope scope = StoreScop
     } else {
         return stored ? std::move(*stored) : std::move(fallback);
     }
+}
+
+// For lists that another version may have written: each entry is read on its own, and one that cannot be read is left
+// out and logged, while the whole text is put aside as an unreadable one is, so that the next save loses nothing.
+template <class T>
+std::vector<T> GetStoreList(std::string_view key, StoreScope scope = StoreScope::User) {
+    TolerantList<T> stored = GetStoreOr<TolerantList<T>>(key, {}, scope);
+    if (!stored.dropped.empty()) PutStoreAside(key, scope, stored.dropped);
+    return std::move(stored.elements);
 }
 
 // False when none is stored.

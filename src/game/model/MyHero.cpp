@@ -17,7 +17,7 @@ using SlotIds = std::array<std::string, kTeamSize>;
 }  // namespace
 
 void MyHero::Init() {
-    list = Util::GetStoreOr<decltype(list)>(kRosterKey);
+    list = Util::GetStoreList<std::shared_ptr<HeroInfo>>(kRosterKey);
 }
 
 void MyHero::Store() const {

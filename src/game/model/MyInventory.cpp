@@ -21,7 +21,7 @@ auto HoldsA(const RecordClass& kind) {
 }  // namespace
 
 void MyInventory::Init() {
-    list = Util::GetStoreOr<ItemList>(kStoreKey);
+    list = Util::GetStoreList<ItemPtr>(kStoreKey);
 }
 
 void MyInventory::Store() const {

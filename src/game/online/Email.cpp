@@ -23,27 +23,9 @@ ItemList ReadAttachments(const EmailItem& mail) {
 }
 
 // What the server sends. For the same reason, a mail that cannot be read at all costs none of the others.
-struct Delivery {
-    Email::MailList mails;
-};
+using Delivery = TolerantList<std::shared_ptr<EmailItem>>;
 
 }  // namespace
-
-template <>
-struct JsonCodec<Delivery> {
-    static void Read(JsonValue json, Delivery& delivery) {
-        const std::size_t count = json.IsNull() ? 0 : json.ElementCount();
-        for (std::size_t i = 0; i < count; ++i) {
-            try {
-                std::shared_ptr<EmailItem> mail;
-                ReadJson(json.Element(i), mail);
-                if (mail) delivery.mails.push_back(std::move(mail));
-            } catch (const JsonError& error) {
-                Log::Warn("A mail cannot be read: {}", error.what());
-            }
-        }
-    }
-};
 
 void Email::Awake() {
     list = Util::GetStoreOr<MailList>(kStoreKey);
@@ -97,8 +79,9 @@ Routine Email::Fetch(std::function<void()> arrived) {
     while (Util::GetFlag(StoreKey::kLogoutFlag)) co_await Seconds(kLogoutPollSeconds);
 
     HttpUtil::Get<Delivery>(*this, "/email/list", [this, arrived](Delivery delivery) {
-        if (delivery.mails.empty()) return;
-        PutFirst(std::move(delivery.mails));
+        for (const DroppedElement& mail : delivery.dropped) Log::Warn("A mail cannot be read: {}", mail.Describe());
+        if (delivery.elements.empty()) return;
+        PutFirst(std::move(delivery.elements));
         arrived();
     });
 }

@@ -156,6 +156,25 @@ TEST_F(LiveSkillTaskTest, ATaskWhoseHeroHasLeftIsDroppedAtTheNextLaunch) {
     EXPECT_TRUE(Tasks().tasks.empty());
 }
 
+// Each catch-up would divide by the interval, and fault at every launch.
+TEST_F(LiveSkillTaskTest, ATaskStoredWithoutAnIntervalIsPaidOnTheUsualOne) {
+    Send();
+    for (const char* interval : {R"("0")", R"("-600")"}) {
+        SCOPED_TRACE(interval);
+        std::string stored = ToJson(Tasks().tasks);
+        const std::string usual = fmt::format(R"("interval":"{}")", kInterval);
+        ASSERT_NE(stored.find(usual), std::string::npos);
+        stored.replace(stored.find(usual), usual.size(), fmt::format(R"("interval":{})", interval));
+        PlantText("liveSkillTasks", stored);
+        const int paid = Payments();
+
+        Relaunch(3 * kInterval);
+        Play(2);
+        EXPECT_EQ(Payments(), paid + 3);
+        EXPECT_NEAR(Tasks().tasks.front()->SecondsToIncome(), kInterval, 4);
+    }
+}
+
 TEST_F(LiveSkillTaskTest, AFavouredHerosShareIsCutFromEachRollAndRareFindsAreSingle) {
     LiveSkillTaskItem task;
     task.liveSkillType = kSkill;

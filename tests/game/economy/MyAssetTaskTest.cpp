@@ -77,22 +77,28 @@ TEST_F(MyAssetTaskTest, TheCatchUpWaitsForAConfirmedTime) {
     EXPECT_EQ(Energy(), 103);
 }
 
-TEST_F(MyAssetTaskTest, AClockSetBackALittleWaitsForTheStoredStepAndFarBackStopsTheRun) {
+TEST_F(MyAssetTaskTest, AClockSetBackALittleWaitsForTheStoredStep) {
     CloseFor(-100, 100);
     EXPECT_EQ(Energy(), 100);
     Play(kStep + 100 - 1);
     EXPECT_EQ(Energy(), 100);
     Play(1);
     EXPECT_EQ(Energy(), 101);
+}
 
-    CloseFor(-2 * kStep, 100);
+// A clock that ran fast once, or a save brought from a device whose clock ran ahead, leaves the last step in the
+// future. That launch earns nothing; the next one counts from the launch that found the clock behind.
+TEST_F(MyAssetTaskTest, AfterAClockSetFarBackEnergyComesBackAtTheNextLaunch) {
+    constexpr std::int64_t kDaysAhead = 3 * 24 * 60 * 60;
+    CloseFor(-kDaysAhead, 100);
     Play(4 * kStep);
     EXPECT_EQ(Energy(), 100);
 
-    // The next launch counts from the step that was stored last.
-    Relaunch();
+    Relaunch(kStep);
     Play(kCatchUpAt);
-    EXPECT_EQ(Energy(), 102);
+    EXPECT_EQ(Energy(), 105);  // the steps since that launch, and none for the days the clock lay ahead
+    Play(kStep);
+    EXPECT_EQ(Energy(), 106);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(ResolverTest, OnlyIdleUnlockedHeroesAreOffered) {
     const auto gathering = std::make_shared<LiveSkillTaskItem>();
     gathering->heroId = AddHero()->id;
     player->System<LiveSkillTask>().AddTask(gathering);
-    Travel(*player).Send({AddHero()});
+    EXPECT_TRUE(Travel(*player).Send({AddHero()}));
     Travel(*player).EndAll();
     const auto idle = AddHero();
 

@@ -50,7 +50,7 @@ TEST_F(TravelTest, AwardsGrowWithTheRealmAndTheLastRealmBringsItsOwnElixir) {
 
 TEST_F(TravelTest, PlacesAreBoundByTheDayAndByTheHeroesAway) {
     const Travel travel(*player);
-    travel.Send(AddHeroes(3));
+    EXPECT_TRUE(travel.Send(AddHeroes(3)));
     UseTrips(21);
     EXPECT_EQ(*travel.FreePlaces(), 1);
 
@@ -58,27 +58,37 @@ TEST_F(TravelTest, PlacesAreBoundByTheDayAndByTheHeroesAway) {
     EXPECT_EQ(travel.FreePlaces().RefusalText(), "今日游历次数已用完");
 
     Travel::GetRefreshData().Count(-25);
-    travel.Send(AddHeroes(2));
+    EXPECT_TRUE(travel.Send(AddHeroes(2)));
     EXPECT_EQ(travel.FreePlaces().RefusalText(), "最多5个弟子同时游历");
 }
 
-TEST_F(TravelTest, AHeroAwayIsNotSentTwiceAndAClockSetBackSendsNobody) {
+TEST_F(TravelTest, AHeroAwayIsNotSentTwice) {
     const Heroes heroes = AddHeroes(2);
     const Travel travel(*player);
-    travel.Send({heroes[0]});
-    travel.Send({heroes[0], heroes[1]});  // a second press
+    EXPECT_TRUE(travel.Send({heroes[0]}));
+    EXPECT_TRUE(travel.Send({heroes[0], heroes[1]}));  // a second press
     EXPECT_EQ(travel.Tasks().size(), 2);
     EXPECT_EQ(Progress().travelTimes, 2);
+    EXPECT_EQ(Travel::GetRefreshData().currentTimes, 2);
+}
 
-    const auto late = AddHero();
+TEST_F(TravelTest, AClockSetBackSinceOpeningSendsNobodyUsesNoTripAndSaysWhy) {
+    const Heroes heroes = AddHeroes(2);
+    const Travel travel(*player);
     clock.Advance(-60);
-    travel.Send({late});
-    EXPECT_FALSE(travel.IsAway(late->id));
-    EXPECT_EQ(Travel::GetRefreshData().currentTimes, 3);
+    EXPECT_EQ(travel.Send(heroes).RefusalText(), "系统时间异常，弟子暂时无法出发");
+    EXPECT_TRUE(travel.Tasks().empty());
+    EXPECT_EQ(Progress().travelTimes, 0);
+    EXPECT_EQ(Travel::GetRefreshData().currentTimes, 0);
+
+    EXPECT_TRUE(travel.Send({}));  // an empty choice says nothing
+    clock.Advance(60);
+    EXPECT_TRUE(travel.Send(heroes));
+    EXPECT_EQ(Travel::GetRefreshData().currentTimes, 2);
 }
 
 TEST_F(TravelTest, TripsRunOnWhileTheGameIsClosedAndEndOnlyWhenTheTimeIsConfirmed) {
-    Travel(*player).Send(AddHeroes(1));
+    EXPECT_TRUE(Travel(*player).Send(AddHeroes(1)));
     Relaunch(Travel::kTripSeconds - 1);
     Travel(*player).EndDue();
     EXPECT_FALSE(Travel(*player).Tasks()[0]->completeFlag);
@@ -97,11 +107,11 @@ TEST_F(TravelTest, TripsRunOnWhileTheGameIsClosedAndEndOnlyWhenTheTimeIsConfirme
 TEST_F(TravelTest, CollectingPaysEachHeroItsOwnExperienceAndMergesTheRestOnce) {
     const Heroes heroes = AddHeroes(2);
     const Travel travel(*player);
-    travel.Send(heroes);
+    EXPECT_TRUE(travel.Send(heroes));
     Rig({BuildItem(DirectExp(), 700), BuildItem(FairyStone(), 2000), BuildItem(EnergyElixir(EnergyElixir::kSmall))});
     clock.Advance(100);
     const auto running = AddHero();
-    travel.Send({running});
+    EXPECT_TRUE(travel.Send({running}));
     EXPECT_EQ(travel.Collect().RefusalText(), "暂无可领取奖励");
 
     clock.Advance(Travel::kTripSeconds - 100);
@@ -123,7 +133,7 @@ TEST_F(TravelTest, CollectingPaysEachHeroItsOwnExperienceAndMergesTheRestOnce) {
 TEST_F(TravelTest, TheAdEndsEveryTripAndTheDepartedLeaveTheStore) {
     const Heroes heroes = AddHeroes(2);
     const Travel travel(*player);
-    travel.Send(heroes);
+    EXPECT_TRUE(travel.Send(heroes));
     Roster().Remove(heroes[0]->id);
 
     travel.EndAll();

@@ -129,7 +129,7 @@ TEST_F(BadgeRulesTest, GatheringWaitsForABetterTierOrAnIdleHero) {
 
 TEST_F(BadgeRulesTest, TravelWaitsForAnEndedTripOrAFreePlace) {
     EXPECT_TRUE(IsLit(RedPointType::Travel));
-    for (int trip = 0; trip < Travel::kMaxNum; ++trip) Travel(*player).Send({AddHero()});
+    for (int trip = 0; trip < Travel::kMaxNum; ++trip) EXPECT_TRUE(Travel(*player).Send({AddHero()}));
     EXPECT_FALSE(IsLit(RedPointType::Travel)) << "five out, none back";
     clock.Advance(Travel::kTripSeconds);
     EXPECT_TRUE(IsLit(RedPointType::Travel));

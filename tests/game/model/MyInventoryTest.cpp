@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "game/model/Elixir.h"
 #include "game/model/EquipmentBuilder.h"
 #include "game/model/HeroBuilder.h"
@@ -162,6 +163,28 @@ TEST_F(MyInventoryTest, ADamagedStackBelowZeroHoldsNothingAndTakesWhatComes) {
 
     Bag().Add(StarStone(), 3);
     EXPECT_EQ(Bag().Count<StarStone>(), 3);
+}
+
+// An entry of a kind that this version does not know, as a newer one or a damaged disk may leave.
+TEST_F(MyInventoryTest, AnEntryThatCannotBeReadCostsTheBagNoOtherAndIsKeptAside) {
+    const LogCapture log;
+    Bag().Add(StarStone(), 3);
+    Bag().Add(EnhancementStone(), 2);
+    Step();
+    std::string stored = StoredJson("myInventoryList");
+    stored.insert(1, R"({"id":"Lantern_X","count":"1","detail":{"$type":"Lantern, Kelmora","id":"Lantern_X"}},)");
+    PlantText("myInventoryList", stored);
+    Relaunch();
+
+    EXPECT_THAT(Summary(Bag().list), ElementsAre("EnhancementStone x2", "StarStone x3"));
+    const std::string sideKey = "unreadable:" + Util::GetStoreKey("myInventoryList");
+    EXPECT_EQ(store.Get(sideKey), stored);
+    EXPECT_TRUE(log.Contains("Lantern_X"));
+
+    Bag().Add(Spirit(), 1);
+    Relaunch();
+    EXPECT_THAT(Summary(Bag().list), ElementsAre("Spirit x1", "EnhancementStone x2", "StarStone x3"));
+    EXPECT_EQ(store.Get(sideKey), stored);
 }
 
 TEST_F(MyInventoryTest, MergingAwardsLeavesTheirSourcesAlone) {

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "game/model/EquipmentBuilder.h"
 #include "game/model/Player.h"
 #include "support/game/PlayerFixture.h"
@@ -10,6 +11,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsNull;
+using testing::SizeIs;
 
 using PlayerTest = PlayerFixture;
 using MyAssetTest = PlayerFixture;
@@ -135,6 +137,31 @@ TEST_F(MyHeroTest, AStoredFormationOfTheWrongLengthFillsTheSlotsThatThereAre) {
 
     PlantText("myBattleArray", fmt::format(R"([null,null,null,null,null,null,"{}"])", Leader()->id));
     EXPECT_THAT(Roster().GetBattleArray(), Each(IsNull()));
+}
+
+// A hero who wears gear of a kind that this version does not know.
+TEST_F(MyHeroTest, AHeroThatCannotBeReadCostsTheRosterNoOtherNorTheLeaderNorTheFormation) {
+    const LogCapture log;
+    const auto stays = AddHero(20);
+    const auto unreadable = AddHero();
+    Roster().SetBattleArray({unreadable, Leader(), stays, nullptr, nullptr});
+    Step();
+    std::string stored = StoredJson("myHeroList");
+    const std::string emptyGear = R"("equipments":[null)";
+    const std::size_t gear = stored.find(emptyGear, stored.find(unreadable->id));
+    ASSERT_NE(gear, std::string::npos);
+    stored.replace(gear, emptyGear.size(), R"("equipments":[{"$type":"Amulet, Kelmora"})");
+    PlantText("myHeroList", stored);
+    Relaunch();
+
+    ASSERT_THAT(Roster().list, SizeIs(2));
+    EXPECT_EQ(Roster().list[1]->id, stays->id);
+    ASSERT_NE(Leader(), nullptr);
+    EXPECT_EQ(Leader()->name, "玄枢子");
+    EXPECT_THAT(Roster().GetBattleArray(), ElementsAre(IsNull(), Leader(), Roster().list[1], IsNull(), IsNull()));
+    EXPECT_EQ(Roster().GetBattleArrayPower(), Leader()->GetPower() + stays->GetPower());
+    EXPECT_EQ(store.Get("unreadable:" + Util::GetStoreKey("myHeroList")), stored);
+    EXPECT_TRUE(log.Contains(unreadable->id));
 }
 
 TEST_F(MyHeroTest, RulesThatNeedALeaderGetByWithoutOne) {

@@ -25,7 +25,7 @@ TEST_F(StallsTest, ATripCountsDownToItsEndOnlyWhileTheTimeIsConfirmed) {
     player.now = clock.Now();
     const auto hero = HeroBuilder::RandomHero();
     player.myHero.Add(hero);
-    Travel(player).Send({hero});
+    EXPECT_TRUE(Travel(player).Send({hero}));
     const TravelPopup& view = OpenPopup<TravelPopup>();
     Step(2);
     const Widget income = view.Child("Wrapper/Trip/Income");

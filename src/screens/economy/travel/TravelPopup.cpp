@@ -101,7 +101,7 @@ void TravelPopup::ChooseHeroes() {
         return one->GetPower() > other->GetPower();
     };
     chooser.submitAction = [this, &chooser](const std::vector<HeroPopup::Hero>& chosen) {
-        travel_->Send(chosen);
+        Report(travel_->Send(chosen));
         chooser.Dismiss();
         UpdateView();
     };
