@@ -1,5 +1,9 @@
 // A late-game save with one stored value damaged at a time, in each of the ways a disk or a hand editor damages one:
 // the game starts and goes home, loses nothing else, and keeps the damaged text where the next save cannot reach it.
+//
+// The save is made the same way whatever else the game does: a new leader by presses, the late-game save, a value of
+// its own shape for every other key in drive/StoredKeys.h, and one launch to the home view. Every key that it then
+// holds is damaged in turn. A key that the game stores and the list lacks fails the driver, naming the key.
 #include <map>
 
 #include <fmt/format.h>
@@ -7,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "drive/Driver.h"
+#include "drive/StoredKeys.h"
 #include "engine/core/AssetFolder.h"
+#include "engine/core/JsonCodec.h"
 #include "engine/io/PreferenceStore.h"
+#include "game/foundation/UserInfo.h"
 #include "game/foundation/UtilScramble.h"
 #include "game/foundation/UtilStore.h"
 #include "support/engine/TemporaryFolder.h"
@@ -18,9 +25,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using Texts = std::map<std::string, std::string>;
+using testing::IsEmpty;
 
 constexpr std::string_view kSideKeyPrefix = "unreadable:";
 constexpr std::int64_t kNow = 1'767'268'800;
+// The last day of a season, for the keys that are named by one.
+constexpr std::string_view kSeasonEnd = "20260112";
 
 Texts ReadStore(const fs::path& folder) {
     const PreferenceStore store(folder);
@@ -36,6 +46,21 @@ void WriteStore(const fs::path& folder, const std::string& key, std::string text
     PreferenceStore store(folder);
     store.Set(key, std::move(text));
     ASSERT_TRUE(store.Flush());
+}
+
+std::string NameOf(const StoredKey& key) {
+    return key.bySeason ? fmt::format("{}{}", key.name, kSeasonEnd) : std::string(key.name);
+}
+
+// The listed value, with the ids of the late-game roster in place of {hero1} to {hero5}.
+std::string ValueOf(const StoredKey& key, const std::vector<std::string>& heroes) {
+    std::string json(key.json);
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+        const std::string mark = fmt::format("{{hero{}}}", i + 1);
+        for (std::size_t at = json.find(mark); at != std::string::npos; at = json.find(mark, at))
+            json.replace(at, mark.size(), heroes[i]);
+    }
+    return json;
 }
 
 // Well-formed JSON that is of another shape than what was stored: a list for a record, a record for anything else.
@@ -58,27 +83,38 @@ const Damage kDamages[] = {
     {"OfTheWrongShape", [](const std::string& stored) { return OfTheWrongShape(stored); }},
 };
 
-// The late-game save, after some play, and what a launch that goes home makes of it untouched.
-class DamagedKeyTest : public testing::TestWithParam<Damage> {
+// The save, and what a launch that goes home makes of it untouched.
+class DamagedSave : public testing::Test {
 protected:
     static void SetUpTestSuite() {
+        try {
+            MakeSave();
+            saved_ = ReadStore(Pristine());
+            GoHome(Copy("untouched"));
+            untouched_ = ReadStore(folder_->Path() / "untouched");
+        } catch (const DriveError& error) {
+            madeWithout_ = error.what();
+        }
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+
+    void SetUp() override { ASSERT_THAT(madeWithout_, IsEmpty()) << "the save could not be made"; }
+
+    static void MakeSave() {
         const fs::path lateGame = AssetFolder::Root().parent_path() / "scenarios/late-game.txt";
         Driver driver({.dataFolder = Pristine(), .seed = 3, .now = kNow});
         for (const std::string& line : std::initializer_list<std::string>{
                  "start", "click AgreeBtn", "until 5 scene Guide", "until 20 Tip4", "click Tip4", "type Input 慕容云",
-                 "click SubmitBtn", "until 5 scene Home", "quit", "include " + lateGame.string(), "start",
-                 "click LoginBtn", "until 5 scene Home", "monkey 4500", "quit",
-                 // What a short play seldom writes.
-                 R"(set settingData {"musicVolume":0.2,"soundEffectVolume":0.8})",
-                 R"(set adRefreshTimes {"date":"20260101","maxTimes":5,"currentTimes":1,"resetTimes":0,"data":null})",
-                 "set cheatCount 0"}) {
+                 "click SubmitBtn", "until 5 scene Home", "quit", "include " + lateGame.string()}) {
             driver.Run(line);
         }
-        saved_ = ReadStore(Pristine());
-        GoHome(Copy("untouched"));
-        untouched_ = ReadStore(folder_->Path() / "untouched");
+        const auto heroes = FromJson<std::vector<std::string>>(driver.Run("get myBattleArray"));
+        for (const StoredKey& key : StoredKeys()) {
+            if (!key.json.empty()) driver.Run(fmt::format("set {} {}", NameOf(key), ValueOf(key, heroes)));
+        }
+        for (const char* line : {"start", "click LoginBtn", "until 5 scene Home", "wait 2", "quit"}) driver.Run(line);
+        accountId_ = FromJson<UserInfo>(driver.Run("get userInfo")).id;
     }
-    static void TearDownTestSuite() { folder_.reset(); }
 
     static fs::path Pristine() { return folder_->Path() / "pristine"; }
     static fs::path Copy(const std::string& name) {
@@ -101,9 +137,31 @@ protected:
     }
 
     static inline std::optional<TemporaryFolder> folder_{std::in_place};
-    static inline Texts saved_;      // as play left it
-    static inline Texts untouched_;  // after a launch of that save
+    static inline std::string madeWithout_;  // why the save could not be made
+    static inline int accountId_ = 0;
+    static inline Texts saved_;      // as the launch left it
+    static inline Texts untouched_;  // after another launch of that save
 };
+
+// So that every key that the game stores is damaged below.
+TEST_F(DamagedSave, HoldsEveryListedKeyWithAValueThatTheGameReads) {
+    for (const StoredKey& key : StoredKeys()) {
+        const bool global =
+            key.name == StoreKey::kUserInfo || key.name == StoreKey::kStsData || key.name == StoreKey::kAgreeFlag;
+        const std::string fullKey = global ? NameOf(key) : fmt::format("{}:{}", accountId_, NameOf(key));
+        EXPECT_TRUE(saved_.contains(fullKey)) << fullKey << " is listed and not stored";
+    }
+    std::vector<std::string> unlisted;
+    std::vector<std::string> putAside;
+    for (const auto& [key, text] : untouched_) {
+        if (!IsStoredKeyListed(key)) unlisted.push_back(key);
+        if (key.starts_with(kSideKeyPrefix)) putAside.push_back(key);
+    }
+    EXPECT_THAT(unlisted, IsEmpty());
+    EXPECT_THAT(putAside, IsEmpty()) << "a listed value is not of its key's shape";
+}
+
+class DamagedKeyTest : public DamagedSave, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedKeyTest, TheGameGoesHomeLosesNothingElseAndKeepsTheDamagedText) {
     const Damage& damage = GetParam();
@@ -130,7 +188,9 @@ TEST_P(DamagedKeyTest, TheGameGoesHomeLosesNothingElseAndKeepsTheDamagedText) {
         for (const auto& [other, text] : saved_) {
             if (other == key) continue;
             ASSERT_TRUE(after.contains(other)) << other << " is gone";
-            if (untouched_.at(other) == text) {
+            // A launch may write anew what changes with time, such as the clock it saw last; and the storage
+            // credentials are fetched anew whenever the game finds them wanting, so they may be replaced.
+            if (untouched_.at(other) == text && other != StoreKey::kStsData) {
                 EXPECT_EQ(after.at(other), text) << other << " was changed";
             }
             EXPECT_FALSE(after.contains(std::string(kSideKeyPrefix) + other)) << other << " was put aside";

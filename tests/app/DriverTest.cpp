@@ -81,7 +81,7 @@ protected:
         return "no error";
     }
 
-    Driver driver{{.now = 1000, .registerScreens = RegisterToyScreens}};
+    Driver driver{{.now = 1000, .registerScreens = RegisterToyScreens, .listedKeysOnly = false}};
     const std::filesystem::path& folder = driver.Device().DataFolder();
 };
 
@@ -198,7 +198,8 @@ TEST(MonkeyTest, FindsAScreenWithoutAWayHomeAndAStackOfNothing) {
         {"Home", "the bag holds 0 of StarStone"},
     };
     for (const Case& flaw : cases) {
-        Driver driver({.registerScreens = [&flaw](Engine& engine) { RegisterFlawedScreens(engine, flaw.next); }});
+        Driver driver({.registerScreens = [&flaw](Engine& engine) { RegisterFlawedScreens(engine, flaw.next); },
+                       .listedKeysOnly = false});
         driver.Run("start");
         EXPECT_THAT([&] { driver.Run("monkey 300"); }, testing::ThrowsMessage<DriveError>(HasSubstr(flaw.error)))
             << flaw.next;

@@ -119,13 +119,19 @@ void Set(Call& call) {
     const std::string_view key = call.arguments.Next("a key");
     const std::string_view json = call.arguments.Rest();
     const JsonDocument wellFormed(json);
-    call.device.WithStore([&](PreferenceStore& /*store*/) { Util::WriteStore(key, ScopeOf(key), json); });
+    call.device.WithStore([&](PreferenceStore& /*store*/) {
+        call.device.NoteScriptKey(Util::GetStoreKey(key, ScopeOf(key)));
+        Util::WriteStore(key, ScopeOf(key), json);
+    });
 }
 
 void Raw(Call& call) {
     const std::string_view key = call.arguments.Next("a full key");
     call.device.WithStore([&](PreferenceStore& store) {
-        if (!call.arguments.AtEnd()) return store.Set(key, std::string(call.arguments.Rest()));
+        if (!call.arguments.AtEnd()) {
+            call.device.NoteScriptKey(std::string(key));
+            return store.Set(key, std::string(call.arguments.Rest()));
+        }
         call.answer = store.Has(key) ? ToJson(std::optional(store.Get(key))) : "null";
     });
 }

@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "drive/DriveError.h"
+#include "drive/StoredKeys.h"
 #include "engine/desktop/Screenshot.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/SystemNetwork.h"
@@ -124,7 +125,21 @@ void VirtualDevice::AwaitServer() {
 }
 
 void VirtualDevice::CollectFaults() {
-    if (game_) std::ranges::move(game_->GetEngine().TakeFaults(), std::back_inserter(faults_));
+    if (!game_) return;
+    std::ranges::move(game_->GetEngine().TakeFaults(), std::back_inserter(faults_));
+    if (options_.listedKeysOnly) CheckStoredKeys();
+}
+
+// A new record is listed with a value of its shape, so that the test of damaged saves damages it too.
+void VirtualDevice::CheckStoredKeys() {
+    for (std::string& key : game_->GetEngine().Service<PreferenceStore>().Keys()) {
+        if (IsStoredKeyListed(key) || scriptKeys_.contains(key) || unlistedKeys_.contains(key)) continue;
+        faults_.push_back(
+            fmt::format("the game stored {}, which is not listed in tests/drive/StoredKeys.cpp: list it "
+                        "there with a value of its shape",
+                        key));
+        unlistedKeys_.insert(std::move(key));
+    }
 }
 
 std::uint64_t VirtualDevice::NextSeed() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct DriveOptions {
     std::string serverUrl;             // the embedded server when empty
     std::string openId;
     std::function<void(Engine&)> registerScreens = RegisterScreens;
+    // Whether the game may store only the keys that drive/StoredKeys.h lists; a test's toy game stores its own.
+    bool listedKeysOnly = true;
 };
 
 class VirtualDevice {
@@ -58,14 +61,18 @@ public:
 
     // Calls `use` with the save and an engine running, whether or not the game is.
     void WithStore(const std::function<void(PreferenceStore&)>& use);
+    // A key that the script wrote itself, and which need not be among the stored keys that the game may write.
+    void NoteScriptKey(std::string fullKey) { scriptKeys_.insert(std::move(fullKey)); }
     void SaveScreenshot(const std::filesystem::path& file);
 
-    // Throws when the engine has recorded a fault since the last check.
+    // Throws when the engine has recorded a fault since the last check, or the game has stored a key that
+    // drive/StoredKeys.h does not list.
     void CheckFaults();
 
 private:
     void AwaitServer();
     void CollectFaults();
+    void CheckStoredKeys();
     // Another for each launch: the same one would hand out the same ids again.
     std::uint64_t NextSeed();
 
@@ -76,6 +83,8 @@ private:
     bool networkDown_ = false;
     std::uint64_t launchCount_ = 0;
     std::vector<std::string> faults_;
+    std::set<std::string, std::less<>> scriptKeys_;
+    std::set<std::string, std::less<>> unlistedKeys_;  // told of once
     std::unique_ptr<Game> game_;
     std::unique_ptr<Screenshot> screenshot_;
 };

@@ -1,51 +1,13 @@
 #include "engine/ui/Button.h"
-#include "screens/economy/hall/HallSystem.h"
 #include "screens/goals/QuestSystem.h"
 #include "screens/home/Home.h"
-#include "screens/online/ChatPopup.h"
+#include "screens/home/HomeDoors.h"
 #include "screens/shell/widgets/MyAssetBar.h"
 #include "screens/shell/widgets/Nav.h"
 #include "screens/shell/widgets/Scenery.h"
 
 namespace kelmora {
 namespace {
-
-struct Building {
-    const char* button;
-    const char* sprite;
-    const char* name;
-    Vec2 center;
-    float plateY;
-};
-
-// From the back to the front.
-constexpr auto kBuildings = std::to_array<Building>({
-    {"LibraryBtn", "Home/Library", "藏书阁", {56, 249}, 295},
-    {"InvadeBtn", "Home/Watchtower", "哨塔", {351, 256}, 303},
-    {"HallBtn", "Home/Hall", "议事厅", {203, 244}, 287},
-    {"AlchemyBtn", "Home/Alchemy", "炼丹房", {88, 397.5f}, 427},
-    {"CraftingBtn", "Home/Forge", "炼器坊", {318, 393.5f}, 433},
-    {"RecruitBtn", "Home/Gate", "聚仙台", {203, 487}, 517},
-    {"ShopBtn", "Home/Market", "坊市", {68, 540.5f}, 563},
-    {"ResolveBtn", "Home/Pool", "紫灵府", {338, 543.5f}, 567},
-});
-
-struct Menu {
-    const char* button;
-    const char* icon;
-    const char* caption;
-    Vec2 center;
-};
-
-constexpr auto kMenus = std::to_array<Menu>({
-    {"WelfareBtn", "Icons/Menu/Welfare", "福利", {30, 100}},
-    {"AchievementBtn", "Icons/Menu/Achievement", "成就", {276, 82}},
-    {"RankBtn", "Icons/Menu/Rank", "排行", {326, 82}},
-    {"EmailBtn", "Icons/Menu/Mail", "邮件", {376, 82}},
-    {"WxMpBtn", "Icons/Menu/Notice", "公告", {376, 140}},
-    {"ChatBtn", "Icons/Menu/Chat", "聊天", {322, 620}},
-    {"InventoryBtn", "Icons/Menu/Bag", "背包", {374, 620}},
-});
 
 constexpr auto kClouds = std::to_array<Vec2>({{128, 319}, {292, 319}, {28, 449}, {385, 459}, {170, 563}});
 
@@ -61,7 +23,7 @@ void AddSect(Node home) {
     AddCrane(home, {322, 154}, -0.38f);
     for (const Vec2 at : kClouds) AddCloud(home, at, 0.65f);
 
-    for (const Building& building : kBuildings) {
+    for (const HomeDoors::Building& building : HomeDoors::kBuildings) {
         const Node site =
             home.Picture(building.button, building.sprite).CenterAt(building.center.x, building.center.y).Clickable();
         site.As<Button>().pressedScale = 0.97f;
@@ -72,13 +34,15 @@ void AddSect(Node home) {
 
 void AddMenus(Node home) {
     const Node menus = home.Group("Menus").Fill();
-    for (const Menu& menu : kMenus)
+    for (const HomeDoors::Menu& menu : HomeDoors::kMenus) {
         menus.MenuButton(menu.button, menu.icon, menu.caption).CenterAt(menu.center.x, menu.center.y).WithRedDot();
+    }
     Node(menus["ChatBtn/RedPoint"]).Sized(19, 19).Label("Count", {}, Theme::kSmall.Sized(11).Centered()).Fill(1);
 }
 
 void AddNotice(Node canvas) {
-    const Node panel = canvas.Group("WxMpPopup").Hidden().PopupFrame("公告", {340, 330}, OnClose::Hide);
+    const Node panel =
+        canvas.Group(std::string(HomeDoors::kNoticePanel)).Hidden().PopupFrame("公告", {340, 330}, OnClose::Hide);
     panel.Well("Sheet").Fill({18, 36, 18, 22}).Paragraph("Content", std::string(kNotice)).Fill(14);
 }
 
