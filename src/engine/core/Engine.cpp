@@ -105,6 +105,12 @@ void Engine::RegisterTemplate(std::string_view name, Object::Builder build) {
     templates_[std::string(name)] = std::move(build);
 }
 
+std::vector<std::string> Engine::TemplateNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, build] : templates_) names.push_back(name);
+    return names;
+}
+
 Object& Engine::Instantiate(std::string_view name, Object& parent) {
     const auto found = templates_.find(name);
     if (found == templates_.end()) throw std::runtime_error(fmt::format("there is no template {}", name));

@@ -60,6 +60,8 @@ public:
     void RegisterTemplate(std::string_view name, Object::Builder build);
     bool HasTemplate(std::string_view name) const { return templates_.contains(name); }
     bool HasScene(std::string_view name) const { return scenes_.contains(name); }
+    // In the order of their names.
+    std::vector<std::string> TemplateNames() const;
     // Builds the template as the last child of `parent`. Throws when there is none of that name.
     Object& Instantiate(std::string_view name, Object& parent);
 

@@ -112,6 +112,20 @@ TEST_F(FortuneAndDrawsTest, ARerollThatPaysAfterTheModalClosedChangesNothing) {
     EXPECT_EQ(Me().gameProgress.recruitTimes, 10);
 }
 
+// Only an ordinary ten-draw holds a forced red; a gold or red ticket gives its own quality and nothing else.
+TEST_F(FortuneAndDrawsTest, OnlyTheOrdinaryTabPromisesARedInTenDraws) {
+    const std::pair<std::string_view, std::string_view> popups[] = {{"RecruitBtn", "普通十连必出红色弟子"},
+                                                                    {"LibraryBtn", "十连领悟必出红色绝学"}};
+    for (const auto& [door, promise] : popups) {
+        Click(door);
+        for (const auto& [tab, promised] : {std::pair{"3", false}, {"4", false}, {"0", true}}) {
+            Click(Find(door == "RecruitBtn" ? "Types" : "Quality")[tab]);
+            EXPECT_EQ(std::ranges::count(Texts(), promise) == 1, promised) << door << " " << tab;
+        }
+        Click("CloseBtn");
+    }
+}
+
 TEST_F(FortuneAndDrawsTest, ADragOverTheWildsFindsNothing) {
     Me().myAsset.Add(Currency::Energy, 2 - Me().myAsset.GetEnergy());
     Enter("ResourceArea");

@@ -55,6 +55,7 @@ void SetHeroSort(const Hero& hero, bool raised) {
 
 void FieldView::ClearField() {
     StopAllRoutines();
+    flying_.clear();
     for (const std::string_view layer : {"Floor", "Figures", "Effects", "Texts"}) {
         for (Object& child : Layer(layer)->Children()) child.Destroy();
     }
@@ -226,10 +227,17 @@ void FieldView::ShowAt(const BattleUnit& unit, std::span<const Spray> sprays, st
     ShowEffect(Layer(layer), sprays, {.targets = {&feet, 1}});
 }
 
+// A text rises from where its figure stands as it is asked for, and waits for as long as it would cover another.
 void FieldView::FloatOver(const BattleUnit& unit, std::string text, const FloatingStyle& style) {
-    After(HeroOf(unit).BookText(), [this, &unit, text = std::move(text), style] {
-        ShowFloatingText(Layer("Texts"), HeroOf(unit).Feet(), text, style);
-    });
+    const double now = Engine::Current().Time();
+    std::erase_if(flying_, [now](const FloatingCourse& course) { return course.time + kFloatingSeconds <= now; });
+
+    const Node label = AddFloatingText(Layer("Texts"), std::move(text), style);
+    const int owner = static_cast<int>(unit.side) * kTeamSize + unit.slot;
+    const Vec2 start = HeroOf(unit).Feet() - Vec2{0, style.height};
+    const FloatingCourse course = PlanFloatingText(owner, start, label->transform.size, now, flying_);
+    flying_.push_back(course);
+    Fly(label, course);
 }
 
 void FieldView::PlaySoundEffect(std::string_view name) {

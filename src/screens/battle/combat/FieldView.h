@@ -7,12 +7,12 @@
 
 #include "game/battle/BattlePresenter.h"
 #include "screens/battle/combat/Effect.h"
+#include "screens/battle/combat/FloatingText.h"
 #include "screens/shell/kit/View.h"
 
 namespace kelmora {
 
 class Hero;
-struct FloatingStyle;
 
 class FieldView : public View, public BattlePresenter {
 public:
@@ -65,6 +65,7 @@ private:
     void PlaySoundEffect(std::string_view name);
 
     std::array<std::array<Handle<Hero>, kTeamSize>, 2> heroes_;
+    std::vector<FloatingCourse> flying_;  // the texts on their way, and those that wait for their turn
     std::string lastSound_;
     double lastSoundTime_ = 0;
 };

@@ -1,8 +1,11 @@
 // The numbers and words that pop up over a figure, rise and fade.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 
+#include "engine/ui/Appearance.h"
 #include "game/battle/BattlePresenter.h"
 #include "screens/shell/theme/Node.h"
 
@@ -17,7 +20,31 @@ struct FloatingStyle {
     static FloatingStyle OfHit(bool critical);
 };
 
-// `parent` covers the canvas, whose edges the text keeps clear of.
-void ShowFloatingText(Node parent, Vec2 feet, std::string text, const FloatingStyle& style);
+// How long a text floats until it has faded, in engine seconds. At double speed the field's moves and its texts both
+// run faster, so the texts keep the distances that they set out at.
+inline constexpr double kFloatingSeconds = 0.8;
+
+// The way of one floating text, which it follows in engine time.
+struct FloatingCourse {
+    int owner = 0;    // the figure that it floats over
+    Vec2 start;       // its centre as it appears
+    Vec2 size;        // at rest
+    double time = 0;  // when it appears
+
+    // How it is drawn at `now`: unseen before its time, then popping, rising and fading.
+    Pose PoseAt(double now) const;
+    // The box that it takes up then; nothing before it appears or once it has faded.
+    std::optional<Rect> BoxAt(double now) const;
+};
+
+// The course of a text of `size` that `owner` wants to show from `start` at `now`: moved well inside the canvas, and
+// put off for as long as it would otherwise meet one of `flying` on its way up, or come before a text that its owner
+// has already shown or put off.
+FloatingCourse PlanFloatingText(int owner, Vec2 start, Vec2 size, double now, std::span<const FloatingCourse> flying);
+
+// Adds a text to `parent`, which covers the canvas. Its size is at once the one that it has at rest.
+Node AddFloatingText(Node parent, std::string text, const FloatingStyle& style);
+// Sends it along `course`; it goes once it has faded.
+void Fly(Node label, const FloatingCourse& course);
 
 }  // namespace kelmora

@@ -14,7 +14,6 @@ namespace {
 constexpr float kTrailPace = 5;  // the share of the gap that it closes in a second
 constexpr float kTrailTolerance = 0.002f;
 constexpr float kFallenOpacity = 0.55f;
-constexpr double kTextSpacing = 0.15;
 
 constexpr Color kBuffBadge = Color::Hex(0x1F8A4C);
 
@@ -81,13 +80,6 @@ void Hero::UpdateStateView() {
         row["Arrow"].SetText(badge.isBuff ? "↑" : "↓");
         row["Name"].SetText(badge.name);
     });
-}
-
-double Hero::BookText() {
-    const double now = Engine::Current().Time();
-    const double due = std::max(now, nextTextTime_);
-    nextTextTime_ = due + kTextSpacing;
-    return due - now;
 }
 
 }  // namespace kelmora

@@ -35,15 +35,11 @@ public:
     // On the canvas.
     Vec2 Feet() const { return GetObject().CanvasPosition(); }
 
-    // A floating text has to wait so many seconds, which this books, to keep clear of the one before it.
-    double BookText();
-
 private:
     void Awake() override;
     void UpdateStateView();
 
     const BattleUnit& unit_;
-    double nextTextTime_ = 0;
 };
 
 }  // namespace kelmora

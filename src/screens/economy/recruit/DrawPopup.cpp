@@ -54,6 +54,8 @@ void DrawPopup::UpdateView() {
     Child(terms_.ten).SetText(GetBtnText(ticket, kBatchNum));
     Child(terms_.one).SetText(GetBtnText(ticket, 1));
     Child("Icon").SetSprite(ticket->detail->icon);
+    // Gold and red tickets give their own quality, and force nothing.
+    Child("Guarantee").Show(quality == kCommonTicket);
     for (const int each : kQualities) Child(terms_.qualities)[std::to_string(each)].SetSelected(each == quality);
     Redraw();
 }

@@ -17,6 +17,9 @@ constexpr float kLongestAwardDelay = 0.8f;
 
 void Msg::Start() {
     Self().SetText(content);
+    const Rect place =
+        PlaceToast(Child("Strip")->CanvasRect().Size(), SurroundingsOf(*GetObject().Parent(), GetObject()));
+    Node(Self()).CenterAt(place.Center().x, place.Center().y);
     GetObject().DestroyAfter(kSeconds);
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "screens/shell/kit/View.h"
 
@@ -28,6 +29,25 @@ public:
 private:
     void Start() override;
 };
+
+// What a toast keeps clear of, in canvas units.
+struct ToastSurroundings {
+    std::vector<Rect> guarded;  // titles, controls and texts within reach, and the toasts still showing
+    std::vector<Rect> frames;   // the panels that hold them: a toast lies beside them where there is room
+    std::vector<Rect> art;      // pictures, which it covers as little as it can after that
+};
+
+// The place of a toast of `size`, across the middle of the canvas: clear of everything guarded, and of the frames and
+// the art too where there is room, as near to the lower half's middle as that allows. Where nothing is clear it covers
+// as little as it can.
+Rect PlaceToast(Vec2 size, const ToastSurroundings& around);
+
+// What lies around a toast that `canvas` is about to show: whatever is within reach on top, down to the first popup
+// whose dimmer puts the rest out of reach, and the other toasts.
+ToastSurroundings SurroundingsOf(const Object& canvas, const Object& toast);
+
+// Marks what a toast must not cover although it is neither a control nor a text, such as a title plaque.
+class KeepClear : public Component {};
 
 struct DialogOptions {
     std::function<void()> submitAction;

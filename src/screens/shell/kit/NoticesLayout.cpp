@@ -11,7 +11,8 @@ constexpr int kToastOrder = 2000;
 
 void BuildMsg(Node root) {
     constexpr float kEnd = Msg::kSeconds;
-    root.With<Msg>().With<SortingOrder>(kToastOrder).CenterAt(kCanvasSize.x / 2, 250);
+    // Its place is chosen as it starts, clear of whatever is on the screen by then.
+    root.With<Msg>().With<SortingOrder>(kToastOrder).CenterAt(kCanvasSize.x / 2, kCanvasSize.y / 2);
     const Node strip = root.Picture("Strip", "UI/toast").With<FitContent>(Fit::Both, kCanvasSize.x, Vec2{260, 38});
     strip.With<RowLayout>(LayoutStyle{.padding = Padding::Symmetric(48, 8), .alignment = Gravity::kCenter});
     strip.Paragraph("Text", {}, Theme::kBody.Centered().Outlined()).With<FitContent>(Fit::Both, 305);

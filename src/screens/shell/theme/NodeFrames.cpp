@@ -1,6 +1,7 @@
 // Scenes, popups, panels and lists.
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "screens/shell/kit/Notices.h"
 #include "screens/shell/kit/Popup.h"
 #include "screens/shell/theme/Node.h"
 
@@ -61,7 +62,8 @@ Node Node::Panel(std::string name) const {
 }
 
 Node Node::TitlePlaque(std::string name, std::string title) const {
-    return AroundText(Picture(std::move(name), "UI/title_plaque"), std::move(title), Theme::kTitle, 58, 196);
+    return AroundText(Picture(std::move(name), "UI/title_plaque"), std::move(title), Theme::kTitle, 58, 196)
+        .With<KeepClear>();
 }
 
 Node Node::Well(std::string name) const {
