@@ -29,7 +29,8 @@ std::optional<std::string> SigningAccount(Backend& backend, const Request& reque
     const SignatureV4::Request signedPart{request.method, std::string(request.Path()), request.Query(),
                                           request.headers};
     const auto claim = SignatureV4::ReadClaim(signedPart);
-    if (!claim) return std::nullopt;
+    // A pre-signed address is handed to whoever is to read the object, so it reads and does nothing else.
+    if (!claim || (claim->lifetime && request.method != "GET")) return std::nullopt;
 
     const std::int64_t now = backend.clock.Now();
     Rows key = backend.database.Query("SELECT * FROM storage_keys WHERE id = ? AND token_hash = ? AND expires > ?",
