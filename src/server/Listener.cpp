@@ -1,13 +1,17 @@
 #include "server/Listener.h"
 
 #include <deque>
+#include <map>
+#include <mutex>
 #include <thread>
+#include <variant>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <sys/resource.h>
 
 #include "engine/core/Log.h"
 #include "server/Backend.h"
@@ -31,6 +35,11 @@ constexpr std::size_t kChatBacklogLimit = 4096;
 constexpr auto kChatSilenceLimit = 5min;
 constexpr auto kMailCheckPeriod = 100ms;
 constexpr auto kAcceptRetryDelay = 100ms;
+// Enough for the reply to a connection that is turned away to reach it: closing on the request unread would lose it.
+constexpr auto kRefusalLinger = 1s;
+// What the server needs of its file descriptors besides its connections: its data, its own workings, and one to turn
+// the next connection away with.
+constexpr std::size_t kSpareDescriptors = 64;
 
 // The completion handler of every operation here. It keeps the session alive and takes its next step; being one
 // type, it also has each of Beast's operations compiled only once.
@@ -47,10 +56,68 @@ Step<Session> Then(Session* session, void (Session::*next)(error_code)) {
     return {session->shared_from_this(), next};
 }
 
+std::size_t ConnectionsThatFit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    return files.rlim_cur - std::min<rlim_t>(files.rlim_cur, kSpareDescriptors);
+}
+
+// The open connections, in all and from each address, so that those beyond the caps can be turned away.
+class ConnectionCount {
+public:
+    // A connection's place in the count, given back when the connection ends.
+    class Slot {
+    public:
+        Slot(ConnectionCount& count, const asio::ip::address& peer) : count_(&count), peer_(peer) {}
+        Slot(Slot&& other) noexcept : count_(std::exchange(other.count_, nullptr)), peer_(other.peer_) {}
+        Slot& operator=(Slot&&) = delete;
+        ~Slot() {
+            if (count_) count_->Release(peer_);
+        }
+
+    private:
+        ConnectionCount* count_;
+        asio::ip::address peer_;
+    };
+
+    explicit ConnectionCount(const ServerOptions& options)
+        : inAll_(std::min(options.connectionLimit, ConnectionsThatFit())),
+          perAddress_(std::min(options.connectionsPerAddress, inAll_)) {}
+
+    // A place for one more connection from `peer`, or the refusal for it.
+    std::variant<Slot, Rejection> Admit(const asio::ip::address& peer) {
+        const std::lock_guard lock(mutex_);
+        if (open_ >= inAll_) return Rejection(Status::Unavailable, "服务器繁忙，请稍后再试");
+        std::size_t& fromPeer = fromEach_[peer];
+        if (fromPeer >= perAddress_) return Rejection(Status::TooManyRequests, "连接过多，请稍后再试");
+        ++fromPeer;
+        ++open_;
+        return Slot(*this, peer);
+    }
+
+private:
+    // Connections end on the listener's thread, but the last of them on the one that stops it.
+    void Release(const asio::ip::address& peer) {
+        const std::lock_guard lock(mutex_);
+        --open_;
+        if (--fromEach_[peer] == 0) fromEach_.erase(peer);
+    }
+
+    const std::size_t inAll_;
+    const std::size_t perAddress_;
+    std::mutex mutex_;
+    std::size_t open_ = 0;
+    std::map<asio::ip::address, std::size_t> fromEach_;
+};
+
+using Slot = ConnectionCount::Slot;
+
 class ChatSession final : public ChatPeer, public std::enable_shared_from_this<ChatSession> {
 public:
-    ChatSession(beast::tcp_stream stream, Backend& backend, std::string token)
-        : socket_(std::move(stream)), room_(backend.chat), token_(std::move(token)) {
+    ChatSession(beast::tcp_stream stream, Slot slot, Backend& backend, std::string token)
+        : socket_(std::move(stream)), slot_(std::move(slot)), room_(backend.chat), token_(std::move(token)) {
         beast::get_lowest_layer(socket_).expires_never();
         socket_.set_option(websocket::stream_base::timeout{.handshake_timeout = backend.options.patience,
                                                            .idle_timeout = kChatSilenceLimit,
@@ -116,6 +183,7 @@ private:
     }
 
     websocket::stream<beast::tcp_stream, false> socket_;
+    Slot slot_;
     ChatRoom& room_;
     std::string token_;
     beast::flat_buffer received_;
@@ -136,7 +204,8 @@ Request RequestOf(const http::request_header<>& header) {
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Tcp::socket socket, Backend& backend) : stream_(std::move(socket)), backend_(backend) {}
+    HttpSession(Tcp::socket socket, std::optional<Slot> slot, Backend& backend)
+        : stream_(std::move(socket)), slot_(std::move(slot)), backend_(backend), patience_(backend.options.patience) {}
 
     void ReadHeader() {
         parser_.emplace();
@@ -145,9 +214,15 @@ public:
         http::async_read_header(Timed(), received_, *parser_, Then(this, &HttpSession::OnHeader));
     }
 
+    // For a connection beyond the caps: the refusal goes out before the request is read, and soon the connection ends.
+    void TurnAway(const Rejection& rejection) {
+        patience_ = std::min<std::chrono::milliseconds>(patience_, kRefusalLinger);
+        Write(Failure(rejection), false);
+    }
+
 private:
     beast::tcp_stream& Timed() {
-        stream_.expires_after(backend_.options.patience);
+        stream_.expires_after(patience_);
         return stream_;
     }
 
@@ -155,14 +230,28 @@ private:
         if (error) return OnBadRead(error);
         request_ = RequestOf(parser_->get());
         if (auto token = ChatTokenOf(request_); token && websocket::is_upgrade(parser_->get())) {
-            return std::make_shared<ChatSession>(std::move(stream_), backend_, *token)->Start(parser_->get());
+            return std::make_shared<ChatSession>(std::move(stream_), std::move(*slot_), backend_, *token)
+                ->Start(parser_->get());
         }
 
         const std::size_t limit = BodyLimit(request_);
-        if (parser_->content_length().value_or(0) > limit) return OnBadRead(http::error::body_limit);
+        const std::uint64_t announced = parser_->content_length().value_or(0);
+        if (announced > limit) return OnBadRead(http::error::body_limit);
         parser_->body_limit(limit);
 
-        if (!beast::iequals(parser_->get()[http::field::expect], "100-continue")) return ReadBody({});
+        // Nobody is told to go on, and no more than the first allowance is read, before the header shows who sends.
+        const bool mayExceedAllowance =
+            limit > kFirstBodyAllowance && (parser_->chunked() || announced > kFirstBodyAllowance);
+        if (!AsksToGoOn() && !mayExceedAllowance) return ReadBody({});
+        OnScreened(RefusalBeforeBody(backend_, request_));
+    }
+
+    bool AsksToGoOn() const { return beast::iequals(parser_->get()[http::field::expect], "100-continue"); }
+
+    void OnScreened(std::optional<Reply> refusal) {
+        // The body stays unread, so nothing more can follow on this connection.
+        if (refusal) return Write(std::move(*refusal), false);
+        if (!AsksToGoOn()) return ReadBody({});
         response_ = {http::status::continue_, kHttpVersion};
         http::async_write(Timed(), response_, Then(this, &HttpSession::ReadBody));
     }
@@ -208,7 +297,10 @@ private:
     }
 
     beast::tcp_stream stream_;
+    // None for a connection that is turned away.
+    std::optional<Slot> slot_;
     Backend& backend_;
+    std::chrono::milliseconds patience_;
     beast::flat_buffer received_;
     std::optional<http::request_parser<http::string_body>> parser_;
     Request request_;
@@ -221,6 +313,7 @@ class Listener::Loop {
 public:
     explicit Loop(Backend& backend)
         : backend_(backend),
+          connections_(backend.options),
           acceptor_(context_, {asio::ip::make_address(backend.options.host), backend.options.port}),
           port_(acceptor_.local_endpoint().port()) {
         Accept();
@@ -252,7 +345,14 @@ private:
             if (error) return AcceptLater();
             Accept();
             socket.set_option(Tcp::no_delay(true), error);
-            std::make_shared<HttpSession>(std::move(socket), backend_)->ReadHeader();
+            const auto peer = socket.remote_endpoint(error);
+            if (error) return;
+            auto admission = connections_.Admit(peer.address());
+            if (const auto* refusal = std::get_if<Rejection>(&admission)) {
+                return std::make_shared<HttpSession>(std::move(socket), std::nullopt, backend_)->TurnAway(*refusal);
+            }
+            std::make_shared<HttpSession>(std::move(socket), std::get<Slot>(std::move(admission)), backend_)
+                ->ReadHeader();
         });
     }
 
@@ -271,6 +371,8 @@ private:
     }
 
     Backend& backend_;
+    // Before the context, whose end ends the last connections.
+    ConnectionCount connections_;
     asio::io_context context_{1};
     Tcp::acceptor acceptor_;
     std::uint16_t port_;
