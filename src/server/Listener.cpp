@@ -15,6 +15,7 @@
 
 #include "engine/core/Log.h"
 #include "server/Backend.h"
+#include "server/DatabaseThread.h"
 #include "server/Router.h"
 
 namespace kelmora::server {
@@ -54,6 +55,25 @@ struct Step {
 template <class Session>
 Step<Session> Then(Session* session, void (Session::*next)(error_code)) {
     return {session->shared_from_this(), next};
+}
+
+// Runs `work` on the database's thread, then hands its result to `next` back on the listener's. Meanwhile the
+// session has no operation under way, so one thread at a time uses it, and it ends on the listener's thread, also
+// when `work` throws.
+template <class Session, class Result>
+void Consult(Session* session, DatabaseThread& database, std::type_identity_t<std::function<Result()>> work,
+             void (Session::*next)(Result)) {
+    database.Post([self = session->shared_from_this(), executor = session->Executor(), work, next]() mutable {
+        std::optional<Result> result;
+        try {
+            result.emplace(work());
+        } catch (const std::exception& fault) {
+            Log::Error("server: {}", fault.what());
+        }
+        asio::post(executor, [self = std::move(self), next, result = std::move(result)]() mutable {
+            if (result) ((*self).*next)(std::move(*result));
+        });
+    });
 }
 
 std::size_t ConnectionsThatFit() {
@@ -116,8 +136,13 @@ using Slot = ConnectionCount::Slot;
 
 class ChatSession final : public ChatPeer, public std::enable_shared_from_this<ChatSession> {
 public:
-    ChatSession(beast::tcp_stream stream, Slot slot, Backend& backend, std::string token)
-        : socket_(std::move(stream)), slot_(std::move(slot)), room_(backend.chat), token_(std::move(token)) {
+    ChatSession(beast::tcp_stream stream, Slot slot, Backend& backend, DatabaseThread& database, std::string token)
+        : socket_(std::move(stream)),
+          executor_(socket_.get_executor()),
+          slot_(std::move(slot)),
+          room_(backend.chat),
+          database_(database),
+          token_(std::move(token)) {
         beast::get_lowest_layer(socket_).expires_never();
         socket_.set_option(websocket::stream_base::timeout{.handshake_timeout = backend.options.patience,
                                                            .idle_timeout = kChatSilenceLimit,
@@ -125,27 +150,39 @@ public:
         socket_.read_message_max(kFrameLimit);
     }
 
+    // Every way to the end leaves the room first, so that no other thread can be calling a session that ends. This is
+    // for the connections that a stopping server drops.
     ~ChatSession() override { room_.Leave(*this); }
 
     void Start(const http::request<http::string_body>& upgrade) {
         socket_.async_accept(upgrade, Then(this, &ChatSession::OnOpened));
     }
 
+    // The room calls these from any thread, so they only queue the work on the listener's.
     void Send(ChatFrame frame) override {
-        if (closing_) return;
-        if (backlog_.size() == kChatBacklogLimit) return Drop();
-        backlog_.push_back(std::move(frame));
-        if (backlog_.size() == 1) WriteNext();
+        asio::post(executor_, [self = weak_from_this(), frame = std::move(frame)]() mutable {
+            if (const auto session = self.lock()) session->Queue(std::move(frame));
+        });
     }
 
     void Close() override {
-        if (!std::exchange(closing_, true) && backlog_.empty()) WriteNext();
+        asio::post(executor_, [self = weak_from_this()] {
+            if (const auto session = self.lock()) session->Finish();
+        });
     }
+
+    asio::any_io_executor Executor() const { return executor_; }
 
 private:
     void OnOpened(error_code error) {
         if (error) return;
-        room_.Join(*this, std::exchange(token_, {}));
+        Consult<ChatSession, bool>(
+            this, database_, [this] { return room_.Join(*this, token_); }, &ChatSession::OnJoined);
+    }
+
+    // One that was turned away reads on, for the end of the socket to be heard.
+    void OnJoined(bool) {
+        token_.clear();
         Read();
     }
 
@@ -156,8 +193,22 @@ private:
         room_.Receive(*this, beast::buffers_to_string(received_.data()));
         received_.clear();
         // A sender hears its own lines, so waiting for them to go out keeps one fast talker from flooding the rest.
-        readPaused_ = !backlog_.empty();
-        if (!readPaused_) Read();
+        // Its own line is queued first, as posts run in order.
+        asio::post(executor_, [self = shared_from_this()] {
+            self->readPaused_ = !self->backlog_.empty();
+            if (!self->readPaused_) self->Read();
+        });
+    }
+
+    void Queue(ChatFrame frame) {
+        if (closing_) return;
+        if (backlog_.size() == kChatBacklogLimit) return Drop();
+        backlog_.push_back(std::move(frame));
+        if (backlog_.size() == 1) WriteNext();
+    }
+
+    void Finish() {
+        if (!std::exchange(closing_, true) && backlog_.empty()) WriteNext();
     }
 
     void WriteNext() {
@@ -178,13 +229,16 @@ private:
     void OnClosed(error_code) { Drop(); }
 
     void Drop() {
+        room_.Leave(*this);
         closing_ = true;
         beast::get_lowest_layer(socket_).close();
     }
 
     websocket::stream<beast::tcp_stream, false> socket_;
+    const asio::any_io_executor executor_;
     Slot slot_;
     ChatRoom& room_;
+    DatabaseThread& database_;
     std::string token_;
     beast::flat_buffer received_;
     std::deque<ChatFrame> backlog_;
@@ -204,8 +258,12 @@ Request RequestOf(const http::request_header<>& header) {
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Tcp::socket socket, std::optional<Slot> slot, Backend& backend)
-        : stream_(std::move(socket)), slot_(std::move(slot)), backend_(backend), patience_(backend.options.patience) {}
+    HttpSession(Tcp::socket socket, std::optional<Slot> slot, Backend& backend, DatabaseThread& database)
+        : stream_(std::move(socket)),
+          slot_(std::move(slot)),
+          backend_(backend),
+          database_(database),
+          patience_(backend.options.patience) {}
 
     void ReadHeader() {
         parser_.emplace();
@@ -220,6 +278,8 @@ public:
         Write(Failure(rejection), false);
     }
 
+    asio::any_io_executor Executor() { return stream_.get_executor(); }
+
 private:
     beast::tcp_stream& Timed() {
         stream_.expires_after(patience_);
@@ -230,7 +290,7 @@ private:
         if (error) return OnBadRead(error);
         request_ = RequestOf(parser_->get());
         if (auto token = ChatTokenOf(request_); token && websocket::is_upgrade(parser_->get())) {
-            return std::make_shared<ChatSession>(std::move(stream_), std::move(*slot_), backend_, *token)
+            return std::make_shared<ChatSession>(std::move(stream_), std::move(*slot_), backend_, database_, *token)
                 ->Start(parser_->get());
         }
 
@@ -243,7 +303,8 @@ private:
         const bool mayExceedAllowance =
             limit > kFirstBodyAllowance && (parser_->chunked() || announced > kFirstBodyAllowance);
         if (!AsksToGoOn() && !mayExceedAllowance) return ReadBody({});
-        OnScreened(RefusalBeforeBody(backend_, request_));
+        Consult<HttpSession, std::optional<Reply>>(
+            this, database_, [this] { return RefusalBeforeBody(backend_, request_); }, &HttpSession::OnScreened);
     }
 
     bool AsksToGoOn() const { return beast::iequals(parser_->get()[http::field::expect], "100-continue"); }
@@ -266,7 +327,14 @@ private:
     void OnBody(error_code error) {
         if (error) return OnBadRead(error);
         request_.body = std::move(parser_->get().body());
-        Write(Answer(backend_, std::exchange(request_, {})), parser_->keep_alive());
+        if (!UsesDatabase(request_)) return OnAnswered(Answer(backend_, request_));
+        Consult<HttpSession, Reply>(
+            this, database_, [this] { return Answer(backend_, request_); }, &HttpSession::OnAnswered);
+    }
+
+    void OnAnswered(Reply reply) {
+        request_ = {};
+        Write(std::move(reply), parser_->keep_alive());
     }
 
     void OnBadRead(error_code error) {
@@ -300,6 +368,7 @@ private:
     // None for a connection that is turned away.
     std::optional<Slot> slot_;
     Backend& backend_;
+    DatabaseThread& database_;
     std::chrono::milliseconds patience_;
     beast::flat_buffer received_;
     std::optional<http::request_parser<http::string_body>> parser_;
@@ -314,6 +383,7 @@ public:
     explicit Loop(Backend& backend)
         : backend_(backend),
           connections_(backend.options),
+          database_(std::in_place, backend.database, backend.options.databasePatience),
           acceptor_(context_, {asio::ip::make_address(backend.options.host), backend.options.port}),
           port_(acceptor_.local_endpoint().port()) {
         Accept();
@@ -324,6 +394,8 @@ public:
     ~Loop() {
         context_.stop();
         thread_.join();
+        // What it still does may post to the stopped context, which drops that at its own end.
+        database_.reset();
     }
 
     std::uint16_t Port() const { return port_; }
@@ -349,9 +421,10 @@ private:
             if (error) return;
             auto admission = connections_.Admit(peer.address());
             if (const auto* refusal = std::get_if<Rejection>(&admission)) {
-                return std::make_shared<HttpSession>(std::move(socket), std::nullopt, backend_)->TurnAway(*refusal);
+                return std::make_shared<HttpSession>(std::move(socket), std::nullopt, backend_, *database_)
+                    ->TurnAway(*refusal);
             }
-            std::make_shared<HttpSession>(std::move(socket), std::get<Slot>(std::move(admission)), backend_)
+            std::make_shared<HttpSession>(std::move(socket), std::get<Slot>(std::move(admission)), backend_, *database_)
                 ->ReadHeader();
         });
     }
@@ -365,14 +438,21 @@ private:
     void WatchForMail() {
         mailCheck_.expires_after(kMailCheckPeriod);
         mailCheck_.async_wait([this](error_code) {
-            WatchForMail();
-            backend_.chat.AnnounceNewMail();
+            database_->Post([this] {
+                try {
+                    backend_.chat.AnnounceNewMail();
+                } catch (const std::exception& fault) {
+                    Log::Error("server: {}", fault.what());
+                }
+                asio::post(context_, [this] { WatchForMail(); });
+            });
         });
     }
 
     Backend& backend_;
-    // Before the context, whose end ends the last connections.
+    // Both before the context, whose end ends the last connections.
     ConnectionCount connections_;
+    std::optional<DatabaseThread> database_;
     asio::io_context context_{1};
     Tcp::acceptor acceptor_;
     std::uint16_t port_;

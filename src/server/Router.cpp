@@ -45,7 +45,13 @@ struct Route {
     // What the header alone must show of the sender before the body may come, when there is more of it than the
     // first allowance or the sender asks to be told to go on.
     std::optional<Reply> (*screen)(Backend&, const Request&) = nullptr;
+    bool usesDatabase = true;
 };
+
+constexpr Route WithoutDatabase(std::string_view method, std::string_view path,
+                                Reply (*handler)(Backend&, const Request&)) {
+    return {.method = method, .path = path, .handler = handler, .usesDatabase = false};
+}
 
 std::optional<Reply> RequireToken(Backend& backend, const Request& header) {
     Authenticate(backend, header);
@@ -62,8 +68,8 @@ constexpr Route WithToken(std::string_view method, std::string_view path, std::s
 }
 
 constexpr auto kRoutes = std::to_array<Route>({
-    {"GET", "/ips/public/now", GetNow},
-    {"GET", "/ips/appInfo/last", GetNewestVersion},
+    WithoutDatabase("GET", "/ips/public/now", GetNow),
+    WithoutDatabase("GET", "/ips/appInfo/last", GetNewestVersion),
     {"POST", "/ips/user/login", Login},
     WithToken<UpdateProfile>("POST", "/ips/user/updateById"),
     WithToken<ListLinkedRoles>("GET", "/ips/user/getLinkUserList"),
@@ -98,6 +104,9 @@ auto Guarded(const Route& route, Call call) -> decltype(call()) {
         return call();
     } catch (const Rejection& rejection) {
         return Failure(rejection);
+    } catch (const DatabaseBusy&) {
+        Log::Warn("server: {}: the database is held by another program", route.path);
+        return Failure({Status::Unavailable, "服务器繁忙，请稍后再试"});
     } catch (const std::exception& fault) {
         // The route, never the target: a query may hold a secret.
         Log::Error("server: {}: {}", route.path, fault.what());
@@ -127,6 +136,11 @@ Reply Failure(const Rejection& rejection) {
 std::size_t BodyLimit(const Request& header) {
     const Route* route = FindRoute(header);
     return route ? route->bodyLimit : kRecordLimit;
+}
+
+bool UsesDatabase(const Request& header) {
+    const Route* route = FindRoute(header);
+    return route && route->usesDatabase;
 }
 
 std::optional<std::string> ChatTokenOf(const Request& header) {

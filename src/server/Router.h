@@ -28,6 +28,9 @@ std::size_t BodyLimit(const Request& header);
 // header alone earns, such as for a missing token, or none when its body may come. Never throws.
 std::optional<Reply> RefusalBeforeBody(Backend& backend, const Request& header);
 
+// Whether the answer to a request reads or writes the database, and so may have to wait for it.
+bool UsesDatabase(const Request& header);
+
 // The token, good or bad, of a request for the chat; none for a request of any other kind.
 std::optional<std::string> ChatTokenOf(const Request& header);
 

@@ -25,6 +25,8 @@ struct ServerOptions {
     // The total stays below the process's file descriptors, or the one turned away would get no answer at all.
     std::size_t connectionLimit = 1024;
     std::size_t connectionsPerAddress = 768;
+    // How long a request may wait for the database while another program holds it; then it is answered 503.
+    std::chrono::milliseconds databasePatience = std::chrono::seconds(5);
 
     // The version that games are asked to update to; empty stands for this build's own.
     std::string newestVersion;
