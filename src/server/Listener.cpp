@@ -154,8 +154,11 @@ public:
     // for the connections that a stopping server drops.
     ~ChatSession() override { room_.Leave(*this); }
 
-    void Start(const http::request<http::string_body>& upgrade) {
-        socket_.async_accept(upgrade, Then(this, &ChatSession::OnOpened));
+    // Joins before the socket opens, so that every line said once the peer has seen it open reaches the peer.
+    void Start(http::request<http::string_body> upgrade) {
+        upgrade_ = std::move(upgrade);
+        Consult<ChatSession, bool>(
+            this, database_, [this] { return room_.Join(*this, token_); }, &ChatSession::OnJoined);
     }
 
     // The room calls these from any thread, so they only queue the work on the listener's.
@@ -174,15 +177,17 @@ public:
     asio::any_io_executor Executor() const { return executor_; }
 
 private:
-    void OnOpened(error_code error) {
-        if (error) return;
-        Consult<ChatSession, bool>(
-            this, database_, [this] { return room_.Join(*this, token_); }, &ChatSession::OnJoined);
-    }
-
-    // One that was turned away reads on, for the end of the socket to be heard.
+    // One that was turned away opens all the same, to be told why.
     void OnJoined(bool) {
         token_.clear();
+        socket_.async_accept(upgrade_, Then(this, &ChatSession::OnOpened));
+    }
+
+    void OnOpened(error_code error) {
+        if (error) return Drop();
+        upgrade_ = {};
+        isOpen_ = true;
+        WriteNext();
         Read();
     }
 
@@ -211,7 +216,9 @@ private:
         if (!std::exchange(closing_, true) && backlog_.empty()) WriteNext();
     }
 
+    // Until the socket is open, what is sent waits.
     void WriteNext() {
+        if (!isOpen_) return;
         if (!backlog_.empty()) {
             socket_.async_write(asio::buffer(*backlog_.front()), Then(this, &ChatSession::OnWritten));
         } else if (closing_) {
@@ -240,8 +247,10 @@ private:
     ChatRoom& room_;
     DatabaseThread& database_;
     std::string token_;
+    http::request<http::string_body> upgrade_;
     beast::flat_buffer received_;
     std::deque<ChatFrame> backlog_;
+    bool isOpen_ = false;
     bool readPaused_ = false;
     bool closing_ = false;
 };
@@ -291,7 +300,7 @@ private:
         request_ = RequestOf(parser_->get());
         if (auto token = ChatTokenOf(request_); token && websocket::is_upgrade(parser_->get())) {
             return std::make_shared<ChatSession>(std::move(stream_), std::move(*slot_), backend_, database_, *token)
-                ->Start(parser_->get());
+                ->Start(parser_->release());
         }
 
         const std::size_t limit = BodyLimit(request_);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/io/SystemNetwork.h"
+#include "game/model/ChatItem.h"
 #include "server/Database.h"
 #include "server/EmbeddedServer.h"
 #include "support/engine/TemporaryFolder.h"
@@ -49,6 +50,11 @@ protected:
         return true;
     }
 
+    void PollFor(std::chrono::milliseconds time) {
+        const auto end = std::chrono::steady_clock::now() + time;
+        Until([end] { return std::chrono::steady_clock::now() > end; });
+    }
+
     SocketEvent NextEvent(WebSocket& socket) {
         std::optional<SocketEvent> event;
         if (!Until([&] { return (event = socket.NextEvent()).has_value(); })) throw std::runtime_error("silence");
@@ -69,8 +75,7 @@ TEST_F(HeldDatabaseTest, TheTimeTheVersionAndTheChatAreAnsweredWhileALoginWaitsF
 
     auto holder = std::make_optional<Holder>(folder.Path());
     const PendingReply login = Send(ann->MakePost("/user/login?code=&area=", ToJson(ann->account)));
-    const auto sent = std::chrono::steady_clock::now();
-    Until([&] { return std::chrono::steady_clock::now() > sent + 200ms; });  // the login has reached the server
+    PollFor(200ms);  // the login has reached the server
     const PendingReply now = Send(ann->MakeGet("/public/now"));
     const PendingReply version = Send(ann->MakeGet("/appInfo/last"));
     chat->Send(ChatFrameSaying("有人吗"));
@@ -82,6 +87,34 @@ TEST_F(HeldDatabaseTest, TheTimeTheVersionAndTheChatAreAnsweredWhileALoginWaitsF
     EXPECT_FALSE(login->has_value());
 
     holder.reset();
+    ASSERT_TRUE(Until([&] { return login->has_value(); }));
+    EXPECT_EQ((*login)->status, 200);
+}
+
+TEST_F(HeldDatabaseTest, APlayerWhoseChatHasOpenedHearsEveryLineAlsoWhileOthersWaitForIt) {
+    Serve(1min);
+    ApiClient bob(OverHttp(*network, server->Url()), "bob");
+    bob.Login();
+    const auto annsChat = network->Connect(ann->ChatUrl(server->Url()));
+    ASSERT_EQ(NextEvent(*annsChat).kind, Kind::Opened);
+
+    // Bob's chat comes while a login waits for the database, and Ann speaks as soon as it is open.
+    auto holder = std::make_optional<Holder>(folder.Path());
+    const ApiClient cid(OverHttp(*network, server->Url()), "cid");
+    const PendingReply login = Send(cid.MakePost("/user/login?code=&area=", ToJson(cid.account)));
+    PollFor(200ms);  // the login has reached the server
+    const auto bobsChat = network->Connect(bob.ChatUrl(server->Url()));
+    std::optional<SocketEvent> opened;
+    const auto start = std::chrono::steady_clock::now();
+    Until([&] { return (opened = bobsChat->NextEvent()) || std::chrono::steady_clock::now() > start + 1s; });
+    holder.reset();
+    if (!opened) opened = NextEvent(*bobsChat);
+    ASSERT_EQ(opened->kind, Kind::Opened);
+    annsChat->Send(ChatFrameSaying("欢迎"));
+
+    const SocketEvent heard = NextEvent(*bobsChat);
+    ASSERT_EQ(heard.kind, Kind::Message);
+    EXPECT_EQ(FromJson<ChatItem>(FromJson<ResData<std::string>>(heard.text).data).msg, "欢迎");
     ASSERT_TRUE(Until([&] { return login->has_value(); }));
     EXPECT_EQ((*login)->status, 200);
 }
