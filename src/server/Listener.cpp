@@ -150,8 +150,8 @@ public:
         socket_.read_message_max(kFrameLimit);
     }
 
-    // Every way to the end leaves the room first, so that no other thread can be calling a session that ends. This is
-    // for the connections that a stopping server drops.
+    // Every way to the end leaves the room before it, so that no other thread can be calling a session that ends. This
+    // is for the sessions that a stopping server drops.
     ~ChatSession() override { room_.Leave(*this); }
 
     // Joins before the socket opens, so that every line said once the peer has seen it open reaches the peer.
@@ -459,8 +459,9 @@ private:
     }
 
     Backend& backend_;
-    // Both before the context, whose end ends the last connections.
+    // Before the context, whose end ends the last connections.
     ConnectionCount connections_;
+    // Stopped by hand, after the listener's thread.
     std::optional<DatabaseThread> database_;
     asio::io_context context_{1};
     Tcp::acceptor acceptor_;
