@@ -91,7 +91,7 @@ public:
     class Slot {
     public:
         Slot(ConnectionCount& count, const asio::ip::address& peer) : count_(&count), peer_(peer) {}
-        Slot(Slot&& other) noexcept : count_(std::exchange(other.count_, nullptr)), peer_(other.peer_) {}
+        Slot(Slot&& other) noexcept : count_(std::exchange(other.count_, nullptr)), peer_(std::move(other.peer_)) {}
         Slot& operator=(Slot&&) = delete;
         ~Slot() {
             if (count_) count_->Release(peer_);
