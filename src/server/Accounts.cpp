@@ -122,6 +122,7 @@ Reply UpdateProfile(Backend& backend, const Request& request, const Role& caller
     RequireAtMost(kAvatarLimit, sent.avatar);
     backend.database.Run("UPDATE roles SET nick_name = ?, avatar = ? WHERE id = ?",
                          {sent.nickName, sent.avatar, caller.id});
+    backend.chat.Rename(caller.id, sent.nickName, sent.avatar);
     return Success();
 }
 

@@ -38,41 +38,48 @@ std::string MessageOf(std::string_view frame) {
 
 }  // namespace
 
-void ChatRoom::Join(ChatPeer& peer, std::string_view token) {
+bool ChatRoom::Join(ChatPeer& peer, std::string_view token) {
     const auto role = Role::WithToken(database_, token);
-    if (!role) return SendToLogin(peer);
-
-    members_[&peer] = {role->id, role->area};
     // Mail that was announced while the game was away.
-    if (database_.HasRow("SELECT 1 FROM mails WHERE role = ? AND NOT delivered AND id <= ?",
-                         {role->id, lastAnnouncedMail_})) {
-        TellOfMail(peer);
+    const bool mailWaits = role && database_.HasRow("SELECT 1 FROM mails WHERE role = ? AND NOT delivered AND id <= ?",
+                                                    {role->id, lastAnnouncedMail_.load()});
+
+    const std::lock_guard lock(mutex_);
+    if (!role) {
+        SendToLogin(peer);
+        return false;
     }
+    members_[&peer] = {role->id, role->area, role->nickName, role->avatar};
+    if (mailWaits) TellOfMail(peer);
+    return true;
 }
 
 void ChatRoom::Leave(ChatPeer& peer) {
+    const std::lock_guard lock(mutex_);
     members_.erase(&peer);
 }
 
 void ChatRoom::Receive(ChatPeer& sender, std::string_view frame) {
-    const auto speaker = members_.find(&sender);
     ChatItem line;
     line.msg = MessageOf(frame);
-    if (speaker == members_.end() || line.msg.empty()) return;
-
-    const Role role = Role::WithId(database_, speaker->second.roleId).value();
-    line.userId = role.id;
-    line.nickName = role.nickName;
-    line.avatar = role.avatar;
     line.date = clock_.Now();
 
+    const std::lock_guard lock(mutex_);
+    const auto speaker = members_.find(&sender);
+    if (speaker == members_.end() || line.msg.empty()) return;
+    const Member& member = speaker->second;
+    line.userId = member.roleId;
+    line.nickName = member.nickName;
+    line.avatar = member.avatar;
+
     const ChatFrame signedLine = FrameOf({.type = MsgType::Chat, .data = ToJson(line)});
-    for (const auto& [peer, member] : members_) {
-        if (member.area == role.area) peer->Send(signedLine);
+    for (const auto& [peer, listener] : members_) {
+        if (listener.area == member.area) peer->Send(signedLine);
     }
 }
 
 void ChatRoom::Dismiss(int roleId) {
+    const std::lock_guard lock(mutex_);
     std::erase_if(members_, [roleId](const auto& entry) {
         if (entry.second.roleId != roleId) return false;
         SendToLogin(*entry.first);
@@ -80,14 +87,26 @@ void ChatRoom::Dismiss(int roleId) {
     });
 }
 
+void ChatRoom::Rename(int roleId, const std::string& nickName, const std::string& avatar) {
+    const std::lock_guard lock(mutex_);
+    for (auto& [peer, member] : members_) {
+        if (member.roleId == roleId) {
+            member.nickName = nickName;
+            member.avatar = avatar;
+        }
+    }
+}
+
 void ChatRoom::AnnounceNewMail() {
     std::set<int> recipients;
     Rows mails =
-        database_.Query("SELECT id, role, delivered FROM mails WHERE id > ? ORDER BY id", {lastAnnouncedMail_});
+        database_.Query("SELECT id, role, delivered FROM mails WHERE id > ? ORDER BY id", {lastAnnouncedMail_.load()});
     while (mails.Next()) {
         lastAnnouncedMail_ = mails.Long("id");
         if (!mails.Flag("delivered")) recipients.insert(mails.Int("role"));
     }
+
+    const std::lock_guard lock(mutex_);
     for (const auto& [peer, member] : members_) {
         if (recipients.contains(member.roleId)) TellOfMail(*peer);
     }

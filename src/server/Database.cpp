@@ -2,10 +2,12 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include "server/Schema.h"
 
@@ -16,6 +18,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "server.db";
 constexpr int kLockWaitMilliseconds = 5000;
+// How often a statement that waits for a lock tries again.
+constexpr auto kLockRetryPeriod = std::chrono::milliseconds(5);
 
 // The file holds the players' saves, so it is private to its owner; SQLite gives its journals the same rights.
 std::string MakeFile(const fs::path& folder) {
@@ -36,7 +40,12 @@ Rows::~Rows() {
 }
 
 bool Rows::Next() {
-    return statement_.executeStep();
+    try {
+        return statement_.executeStep();
+    } catch (const SQLite::Exception& fault) {
+        if ((fault.getErrorCode() & 0xff) == SQLITE_BUSY) throw DatabaseBusy();
+        throw;
+    }
 }
 
 int Rows::Int(const char* column) const {
@@ -94,6 +103,18 @@ Rows Database::Query(Sql sql, SqlValues values) {
 int Database::Run(Sql sql, SqlValues values) {
     Query(sql, values).Next();
     return connection_->getChanges();
+}
+
+void Database::WaitForLocksUntil(std::chrono::steady_clock::time_point deadline) {
+    lockDeadline_ = deadline;
+    sqlite3_busy_handler(connection_->getHandle(), &Database::WhileLocked, this);
+}
+
+int Database::WhileLocked(void* database, int) {
+    const auto left = static_cast<Database*>(database)->lockDeadline_ - std::chrono::steady_clock::now();
+    if (left <= std::chrono::steady_clock::duration::zero()) return 0;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, kLockRetryPeriod));
+    return 1;
 }
 
 Transaction::Transaction(Database& database) : database_(database) {

@@ -2,10 +2,12 @@
 // One connection serves one thread; the operator's commands open their own beside a running server's.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +28,13 @@ struct Sql {
 };
 
 using SqlValues = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
+
+// Thrown by a statement that waited for another connection's lock and did not get it in time. Whatever the statement
+// was part of changes nothing, since an open transaction rolls back.
+class DatabaseBusy : public std::runtime_error {
+public:
+    DatabaseBusy() : std::runtime_error("the database is held by another connection") {}
+};
 
 // The result of a query, read one row at a time and by column name.
 class Rows {
@@ -56,14 +65,20 @@ public:
     // Returns the number of rows changed.
     int Run(Sql sql, SqlValues values = {});
 
+    // A statement waits for another connection's lock until then at the latest, where it would otherwise wait a few
+    // seconds of its own.
+    void WaitForLocksUntil(std::chrono::steady_clock::time_point deadline);
+
 private:
     friend class Transaction;
 
     SQLite::Statement& Prepare(Sql sql, SqlValues values);
     void CreateTables();
+    static int WhileLocked(void* database, int attempts);
 
     std::unique_ptr<SQLite::Database> connection_;
     std::unordered_map<const char*, std::unique_ptr<SQLite::Statement>> prepared_;
+    std::chrono::steady_clock::time_point lockDeadline_;
 };
 
 // Holds the write lock from the start, and rolls back unless it is committed.

@@ -1,16 +1,21 @@
 #include "server/Listener.h"
 
 #include <deque>
+#include <map>
+#include <mutex>
 #include <thread>
+#include <variant>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <sys/resource.h>
 
 #include "engine/core/Log.h"
 #include "server/Backend.h"
+#include "server/DatabaseThread.h"
 #include "server/Router.h"
 
 namespace kelmora::server {
@@ -31,6 +36,11 @@ constexpr std::size_t kChatBacklogLimit = 4096;
 constexpr auto kChatSilenceLimit = 5min;
 constexpr auto kMailCheckPeriod = 100ms;
 constexpr auto kAcceptRetryDelay = 100ms;
+// Enough for the reply to a connection that is turned away to reach it: closing on the request unread would lose it.
+constexpr auto kRefusalLinger = 1s;
+// What the server needs of its file descriptors besides its connections: its data, its own workings, and one to turn
+// the next connection away with.
+constexpr std::size_t kSpareDescriptors = 64;
 
 // The completion handler of every operation here. It keeps the session alive and takes its next step; being one
 // type, it also has each of Beast's operations compiled only once.
@@ -47,10 +57,92 @@ Step<Session> Then(Session* session, void (Session::*next)(error_code)) {
     return {session->shared_from_this(), next};
 }
 
+// Runs `work` on the database's thread, then hands its result to `next` back on the listener's. Meanwhile the
+// session has no operation under way, so one thread at a time uses it, and it ends on the listener's thread, also
+// when `work` throws.
+template <class Session, class Result>
+void Consult(Session* session, DatabaseThread& database, std::type_identity_t<std::function<Result()>> work,
+             void (Session::*next)(Result)) {
+    database.Post([self = session->shared_from_this(), executor = session->Executor(), work, next]() mutable {
+        std::optional<Result> result;
+        try {
+            result.emplace(work());
+        } catch (const std::exception& fault) {
+            Log::Error("server: {}", fault.what());
+        }
+        asio::post(executor, [self = std::move(self), next, result = std::move(result)]() mutable {
+            if (result) ((*self).*next)(std::move(*result));
+        });
+    });
+}
+
+std::size_t ConnectionsThatFit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    return files.rlim_cur - std::min<rlim_t>(files.rlim_cur, kSpareDescriptors);
+}
+
+// The open connections, in all and from each address, so that those beyond the caps can be turned away.
+class ConnectionCount {
+public:
+    // A connection's place in the count, given back when the connection ends.
+    class Slot {
+    public:
+        Slot(ConnectionCount& count, const asio::ip::address& peer) : count_(&count), peer_(peer) {}
+        Slot(Slot&& other) noexcept : count_(std::exchange(other.count_, nullptr)), peer_(std::move(other.peer_)) {}
+        Slot& operator=(Slot&&) = delete;
+        ~Slot() {
+            if (count_) count_->Release(peer_);
+        }
+
+    private:
+        ConnectionCount* count_;
+        asio::ip::address peer_;
+    };
+
+    explicit ConnectionCount(const ServerOptions& options)
+        : inAll_(std::min(options.connectionLimit, ConnectionsThatFit())),
+          perAddress_(std::min(options.connectionsPerAddress, inAll_)) {}
+
+    // A place for one more connection from `peer`, or the refusal for it.
+    std::variant<Slot, Rejection> Admit(const asio::ip::address& peer) {
+        const std::lock_guard lock(mutex_);
+        if (open_ >= inAll_) return Rejection(Status::Unavailable, "服务器繁忙，请稍后再试");
+        std::size_t& fromPeer = fromEach_[peer];
+        if (fromPeer >= perAddress_) return Rejection(Status::TooManyRequests, "连接过多，请稍后再试");
+        ++fromPeer;
+        ++open_;
+        return Slot(*this, peer);
+    }
+
+private:
+    // Connections end on the listener's thread, but the last of them on the one that stops it.
+    void Release(const asio::ip::address& peer) {
+        const std::lock_guard lock(mutex_);
+        --open_;
+        if (--fromEach_[peer] == 0) fromEach_.erase(peer);
+    }
+
+    const std::size_t inAll_;
+    const std::size_t perAddress_;
+    std::mutex mutex_;
+    std::size_t open_ = 0;
+    std::map<asio::ip::address, std::size_t> fromEach_;
+};
+
+using Slot = ConnectionCount::Slot;
+
 class ChatSession final : public ChatPeer, public std::enable_shared_from_this<ChatSession> {
 public:
-    ChatSession(beast::tcp_stream stream, Backend& backend, std::string token)
-        : socket_(std::move(stream)), room_(backend.chat), token_(std::move(token)) {
+    ChatSession(beast::tcp_stream stream, Slot slot, Backend& backend, DatabaseThread& database, std::string token)
+        : socket_(std::move(stream)),
+          executor_(socket_.get_executor()),
+          slot_(std::move(slot)),
+          room_(backend.chat),
+          database_(database),
+          token_(std::move(token)) {
         beast::get_lowest_layer(socket_).expires_never();
         socket_.set_option(websocket::stream_base::timeout{.handshake_timeout = backend.options.patience,
                                                            .idle_timeout = kChatSilenceLimit,
@@ -58,27 +150,44 @@ public:
         socket_.read_message_max(kFrameLimit);
     }
 
+    // Every way to the end leaves the room before it, so that no other thread can be calling a session that ends. This
+    // is for the sessions that a stopping server drops.
     ~ChatSession() override { room_.Leave(*this); }
 
-    void Start(const http::request<http::string_body>& upgrade) {
-        socket_.async_accept(upgrade, Then(this, &ChatSession::OnOpened));
+    // Joins before the socket opens, so that every line said once the peer has seen it open reaches the peer.
+    void Start(http::request<http::string_body> upgrade) {
+        upgrade_ = std::move(upgrade);
+        Consult<ChatSession, bool>(
+            this, database_, [this] { return room_.Join(*this, token_); }, &ChatSession::OnJoined);
     }
 
+    // The room calls these from any thread, so they only queue the work on the listener's.
     void Send(ChatFrame frame) override {
-        if (closing_) return;
-        if (backlog_.size() == kChatBacklogLimit) return Drop();
-        backlog_.push_back(std::move(frame));
-        if (backlog_.size() == 1) WriteNext();
+        asio::post(executor_, [self = weak_from_this(), frame = std::move(frame)]() mutable {
+            if (const auto session = self.lock()) session->Queue(std::move(frame));
+        });
     }
 
     void Close() override {
-        if (!std::exchange(closing_, true) && backlog_.empty()) WriteNext();
+        asio::post(executor_, [self = weak_from_this()] {
+            if (const auto session = self.lock()) session->Finish();
+        });
     }
 
+    asio::any_io_executor Executor() const { return executor_; }
+
 private:
+    // One that was turned away opens all the same, to be told why.
+    void OnJoined(bool) {
+        token_.clear();
+        socket_.async_accept(upgrade_, Then(this, &ChatSession::OnOpened));
+    }
+
     void OnOpened(error_code error) {
-        if (error) return;
-        room_.Join(*this, std::exchange(token_, {}));
+        if (error) return Drop();
+        upgrade_ = {};
+        isOpen_ = true;
+        WriteNext();
         Read();
     }
 
@@ -89,11 +198,27 @@ private:
         room_.Receive(*this, beast::buffers_to_string(received_.data()));
         received_.clear();
         // A sender hears its own lines, so waiting for them to go out keeps one fast talker from flooding the rest.
-        readPaused_ = !backlog_.empty();
-        if (!readPaused_) Read();
+        // Its own line is queued first, as posts run in order.
+        asio::post(executor_, [self = shared_from_this()] {
+            self->readPaused_ = !self->backlog_.empty();
+            if (!self->readPaused_) self->Read();
+        });
     }
 
+    void Queue(ChatFrame frame) {
+        if (closing_) return;
+        if (backlog_.size() == kChatBacklogLimit) return Drop();
+        backlog_.push_back(std::move(frame));
+        if (backlog_.size() == 1) WriteNext();
+    }
+
+    void Finish() {
+        if (!std::exchange(closing_, true) && backlog_.empty()) WriteNext();
+    }
+
+    // Until the socket is open, what is sent waits.
     void WriteNext() {
+        if (!isOpen_) return;
         if (!backlog_.empty()) {
             socket_.async_write(asio::buffer(*backlog_.front()), Then(this, &ChatSession::OnWritten));
         } else if (closing_) {
@@ -111,15 +236,21 @@ private:
     void OnClosed(error_code) { Drop(); }
 
     void Drop() {
+        room_.Leave(*this);
         closing_ = true;
         beast::get_lowest_layer(socket_).close();
     }
 
     websocket::stream<beast::tcp_stream, false> socket_;
+    const asio::any_io_executor executor_;
+    Slot slot_;
     ChatRoom& room_;
+    DatabaseThread& database_;
     std::string token_;
+    http::request<http::string_body> upgrade_;
     beast::flat_buffer received_;
     std::deque<ChatFrame> backlog_;
+    bool isOpen_ = false;
     bool readPaused_ = false;
     bool closing_ = false;
 };
@@ -136,7 +267,12 @@ Request RequestOf(const http::request_header<>& header) {
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Tcp::socket socket, Backend& backend) : stream_(std::move(socket)), backend_(backend) {}
+    HttpSession(Tcp::socket socket, std::optional<Slot> slot, Backend& backend, DatabaseThread& database)
+        : stream_(std::move(socket)),
+          slot_(std::move(slot)),
+          backend_(backend),
+          database_(database),
+          patience_(backend.options.patience) {}
 
     void ReadHeader() {
         parser_.emplace();
@@ -145,9 +281,17 @@ public:
         http::async_read_header(Timed(), received_, *parser_, Then(this, &HttpSession::OnHeader));
     }
 
+    // For a connection beyond the caps: the refusal goes out before the request is read, and soon the connection ends.
+    void TurnAway(const Rejection& rejection) {
+        patience_ = std::min<std::chrono::milliseconds>(patience_, kRefusalLinger);
+        Write(Failure(rejection), false);
+    }
+
+    asio::any_io_executor Executor() { return stream_.get_executor(); }
+
 private:
     beast::tcp_stream& Timed() {
-        stream_.expires_after(backend_.options.patience);
+        stream_.expires_after(patience_);
         return stream_;
     }
 
@@ -155,14 +299,29 @@ private:
         if (error) return OnBadRead(error);
         request_ = RequestOf(parser_->get());
         if (auto token = ChatTokenOf(request_); token && websocket::is_upgrade(parser_->get())) {
-            return std::make_shared<ChatSession>(std::move(stream_), backend_, *token)->Start(parser_->get());
+            return std::make_shared<ChatSession>(std::move(stream_), std::move(*slot_), backend_, database_, *token)
+                ->Start(parser_->release());
         }
 
         const std::size_t limit = BodyLimit(request_);
-        if (parser_->content_length().value_or(0) > limit) return OnBadRead(http::error::body_limit);
+        const std::uint64_t announced = parser_->content_length().value_or(0);
+        if (announced > limit) return OnBadRead(http::error::body_limit);
         parser_->body_limit(limit);
 
-        if (!beast::iequals(parser_->get()[http::field::expect], "100-continue")) return ReadBody({});
+        // Nobody is told to go on, and no more than the first allowance is read, before the header shows who sends.
+        const bool mayExceedAllowance =
+            limit > kFirstBodyAllowance && (parser_->chunked() || announced > kFirstBodyAllowance);
+        if (!AsksToGoOn() && !mayExceedAllowance) return ReadBody({});
+        Consult<HttpSession, std::optional<Reply>>(
+            this, database_, [this] { return RefusalBeforeBody(backend_, request_); }, &HttpSession::OnScreened);
+    }
+
+    bool AsksToGoOn() const { return beast::iequals(parser_->get()[http::field::expect], "100-continue"); }
+
+    void OnScreened(std::optional<Reply> refusal) {
+        // The body stays unread, so nothing more can follow on this connection.
+        if (refusal) return Write(std::move(*refusal), false);
+        if (!AsksToGoOn()) return ReadBody({});
         response_ = {http::status::continue_, kHttpVersion};
         http::async_write(Timed(), response_, Then(this, &HttpSession::ReadBody));
     }
@@ -177,7 +336,14 @@ private:
     void OnBody(error_code error) {
         if (error) return OnBadRead(error);
         request_.body = std::move(parser_->get().body());
-        Write(Answer(backend_, std::exchange(request_, {})), parser_->keep_alive());
+        if (!UsesDatabase(request_)) return OnAnswered(Answer(backend_, request_));
+        Consult<HttpSession, Reply>(
+            this, database_, [this] { return Answer(backend_, request_); }, &HttpSession::OnAnswered);
+    }
+
+    void OnAnswered(Reply reply) {
+        request_ = {};
+        Write(std::move(reply), parser_->keep_alive());
     }
 
     void OnBadRead(error_code error) {
@@ -208,7 +374,11 @@ private:
     }
 
     beast::tcp_stream stream_;
+    // None for a connection that is turned away.
+    std::optional<Slot> slot_;
     Backend& backend_;
+    DatabaseThread& database_;
+    std::chrono::milliseconds patience_;
     beast::flat_buffer received_;
     std::optional<http::request_parser<http::string_body>> parser_;
     Request request_;
@@ -221,6 +391,8 @@ class Listener::Loop {
 public:
     explicit Loop(Backend& backend)
         : backend_(backend),
+          connections_(backend.options),
+          database_(std::in_place, backend.database, backend.options.databasePatience),
           acceptor_(context_, {asio::ip::make_address(backend.options.host), backend.options.port}),
           port_(acceptor_.local_endpoint().port()) {
         Accept();
@@ -231,6 +403,8 @@ public:
     ~Loop() {
         context_.stop();
         thread_.join();
+        // What it still does may post to the stopped context, which drops that at its own end.
+        database_.reset();
     }
 
     std::uint16_t Port() const { return port_; }
@@ -252,7 +426,15 @@ private:
             if (error) return AcceptLater();
             Accept();
             socket.set_option(Tcp::no_delay(true), error);
-            std::make_shared<HttpSession>(std::move(socket), backend_)->ReadHeader();
+            const auto peer = socket.remote_endpoint(error);
+            if (error) return;
+            auto admission = connections_.Admit(peer.address());
+            if (const auto* refusal = std::get_if<Rejection>(&admission)) {
+                return std::make_shared<HttpSession>(std::move(socket), std::nullopt, backend_, *database_)
+                    ->TurnAway(*refusal);
+            }
+            std::make_shared<HttpSession>(std::move(socket), std::get<Slot>(std::move(admission)), backend_, *database_)
+                ->ReadHeader();
         });
     }
 
@@ -265,12 +447,22 @@ private:
     void WatchForMail() {
         mailCheck_.expires_after(kMailCheckPeriod);
         mailCheck_.async_wait([this](error_code) {
-            WatchForMail();
-            backend_.chat.AnnounceNewMail();
+            database_->Post([this] {
+                try {
+                    backend_.chat.AnnounceNewMail();
+                } catch (const std::exception& fault) {
+                    Log::Error("server: {}", fault.what());
+                }
+                asio::post(context_, [this] { WatchForMail(); });
+            });
         });
     }
 
     Backend& backend_;
+    // Before the context, whose end ends the last connections.
+    ConnectionCount connections_;
+    // Stopped by hand, after the listener's thread.
+    std::optional<DatabaseThread> database_;
     asio::io_context context_{1};
     Tcp::acceptor acceptor_;
     std::uint16_t port_;

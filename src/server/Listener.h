@@ -1,5 +1,6 @@
 // The server's only contact with the network: accepts connections, speaks HTTP and WebSocket, and hands what
-// arrives to a Backend. All of it, the handlers included, runs on the listener's one thread, so nothing needs a lock.
+// arrives to a Backend. The connections, the time, the version and the chat's lines are the listener's own thread's
+// work; whatever needs the database runs on a DatabaseThread and hands its reply back.
 #pragma once
 
 #include <cstdint>

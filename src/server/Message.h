@@ -18,7 +18,9 @@ enum class Status {
     MethodNotAllowed = 405,
     Conflict = 409,
     TooLarge = 413,
+    TooManyRequests = 429,
     InternalError = 500,
+    Unavailable = 503,
 };
 
 struct Request {

@@ -24,19 +24,23 @@ std::string KeySecret(std::string_view salt, std::string_view securityToken) {
     return Crypto::Hex(Crypto::HmacSha256(salt, securityToken));
 }
 
-// The account whose unexpired credentials signed the request.
-std::optional<std::string> SigningAccount(Backend& backend, const Request& request) {
+// The account whose unexpired credentials signed the request. Without its body, as much is checked as the header
+// shows.
+std::optional<std::string> SigningAccount(Backend& backend, const Request& request, const std::string* body) {
     const SignatureV4::Request signedPart{request.method, std::string(request.Path()), request.Query(),
                                           request.headers};
     const auto claim = SignatureV4::ReadClaim(signedPart);
-    if (!claim) return std::nullopt;
+    // A pre-signed address is handed to whoever is to read the object, so it reads and does nothing else.
+    if (!claim || (claim->lifetime && request.method != "GET")) return std::nullopt;
 
     const std::int64_t now = backend.clock.Now();
     Rows key = backend.database.Query("SELECT * FROM storage_keys WHERE id = ? AND token_hash = ? AND expires > ?",
                                       {claim->keyId, HashOf(claim->securityToken), now});
     if (!key.Next()) return std::nullopt;
     const std::string secret = KeySecret(key.Text("salt"), claim->securityToken);
-    if (!SignatureV4::Verify(signedPart, request.body, *claim, secret, now)) return std::nullopt;
+    const bool isSigned = body ? SignatureV4::Verify(signedPart, *body, *claim, secret, now)
+                               : SignatureV4::VerifyHeader(signedPart, *claim, secret, now);
+    if (!isSigned) return std::nullopt;
     return key.Text("account");
 }
 
@@ -52,6 +56,16 @@ std::optional<int> OwnerOf(Database& database, const std::string& account, std::
         if (name == fmt::format("{}/{}_{}.txt", roles.Int("area"), id, UsernameOf(id))) return id;
     }
     return std::nullopt;
+}
+
+// The role whose save the request may reach.
+std::optional<int> PermittedRole(Backend& backend, const Request& request, const std::string* body) {
+    const auto account = SigningAccount(backend, request, body);
+    return account ? OwnerOf(backend.database, *account, request.Path()) : std::nullopt;
+}
+
+Reply Denied() {
+    return StorageError(Status::Forbidden, "AccessDenied");
 }
 
 Reply PutSave(Database& database, int roleId, const std::string& content) {
@@ -84,10 +98,14 @@ Reply IssueStorageKey(Backend& backend, const Request&, const Role& caller) {
     return Success(std::move(key));
 }
 
+std::optional<Reply> RefuseUnsignedUpload(Backend& backend, const Request& header) {
+    if (PermittedRole(backend, header, nullptr)) return std::nullopt;
+    return Denied();
+}
+
 Reply ServeObject(Backend& backend, const Request& request) {
-    const auto account = SigningAccount(backend, request);
-    const auto roleId = account ? OwnerOf(backend.database, *account, request.Path()) : std::nullopt;
-    if (!roleId) return StorageError(Status::Forbidden, "AccessDenied");
+    const auto roleId = PermittedRole(backend, request, &request.body);
+    if (!roleId) return Denied();
 
     if (request.method == "PUT") return PutSave(backend.database, *roleId, request.body);
     if (request.method == "GET") return GetSave(backend.database, *roleId);

@@ -14,4 +14,7 @@ Reply IssueStorageKey(Backend& backend, const Request& request, const Role& call
 // Its refusals are the protocol's XML documents, not envelopes.
 Reply ServeObject(Backend& backend, const Request& request);
 
+// The refusal for a request whose header alone shows that it is not signed by the owner of the object it names.
+std::optional<Reply> RefuseUnsignedUpload(Backend& backend, const Request& header);
+
 }  // namespace kelmora::server

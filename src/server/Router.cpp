@@ -21,7 +21,7 @@ namespace {
 constexpr std::string_view kApiRoot = "/ips/";
 constexpr std::string_view kChatPath = "/ips/chat";
 
-constexpr std::size_t kRecordLimit = 64 * 1024;
+constexpr std::size_t kRecordLimit = kFirstBodyAllowance;
 constexpr std::size_t kTeamLimit = 2 * 1024 * 1024;
 constexpr std::size_t kSaveLimit = 32 * 1024 * 1024;
 
@@ -37,44 +37,81 @@ Reply GetNewestVersion(Backend& backend, const Request&) {
     return Success(std::move(newest));
 }
 
-template <Reply (*Handler)(Backend&, const Request&, const Role&)>
-Reply WithToken(Backend& backend, const Request& request) {
-    return Handler(backend, request, Authenticate(backend, request));
-}
-
 struct Route {
     std::string_view method;
     std::string_view path;
     Reply (*handler)(Backend&, const Request&);
     std::size_t bodyLimit = kRecordLimit;
+    // What the header alone must show of the sender before the body may come, when there is more of it than the
+    // first allowance or the sender asks to be told to go on.
+    std::optional<Reply> (*screen)(Backend&, const Request&) = nullptr;
+    bool usesDatabase = true;
 };
 
+constexpr Route WithoutDatabase(std::string_view method, std::string_view path,
+                                Reply (*handler)(Backend&, const Request&)) {
+    return {.method = method, .path = path, .handler = handler, .usesDatabase = false};
+}
+
+std::optional<Reply> RequireToken(Backend& backend, const Request& header) {
+    Authenticate(backend, header);
+    return std::nullopt;
+}
+
+template <Reply (*Handler)(Backend&, const Request&, const Role&)>
+constexpr Route WithToken(std::string_view method, std::string_view path, std::size_t bodyLimit = kRecordLimit) {
+    return {method, path,
+            [](Backend& backend, const Request& request) {
+                return Handler(backend, request, Authenticate(backend, request));
+            },
+            bodyLimit, RequireToken};
+}
+
 constexpr auto kRoutes = std::to_array<Route>({
-    {"GET", "/ips/public/now", GetNow},
-    {"GET", "/ips/appInfo/last", GetNewestVersion},
+    WithoutDatabase("GET", "/ips/public/now", GetNow),
+    WithoutDatabase("GET", "/ips/appInfo/last", GetNewestVersion),
     {"POST", "/ips/user/login", Login},
-    {"POST", "/ips/user/updateById", WithToken<UpdateProfile>},
-    {"GET", "/ips/user/getLinkUserList", WithToken<ListLinkedRoles>},
-    {"POST", "/ips/user/pushUserData", WithToken<PushUserData>, kSaveLimit},
-    {"GET", "/ips/oss/sts", WithToken<IssueStorageKey>},
-    {"POST", "/ips/giftCode/convert", WithToken<RedeemGiftCode>},
-    {"GET", "/ips/email/list", WithToken<DeliverMail>},
-    {"POST", "/ips/userBattleArray/sync", WithToken<PublishTeam>, kTeamLimit},
-    {"GET", "/ips/userBattleArray/listTopByPower", WithToken<ListTopByPower>},
-    {"GET", "/ips/userBattleArray/getDetail", WithToken<GetTeamDetail>},
-    {"GET", "/ips/userBattleArray/listTopByIntegral", WithToken<ListTopByIntegral>},
-    {"POST", "/ips/userBattleArray/battle", WithToken<ReportBattle>},
-    {"GET", "/ips/userBattleArray/record", WithToken<ListBattles>},
+    WithToken<UpdateProfile>("POST", "/ips/user/updateById"),
+    WithToken<ListLinkedRoles>("GET", "/ips/user/getLinkUserList"),
+    WithToken<PushUserData>("POST", "/ips/user/pushUserData", kSaveLimit),
+    WithToken<IssueStorageKey>("GET", "/ips/oss/sts"),
+    WithToken<RedeemGiftCode>("POST", "/ips/giftCode/convert"),
+    WithToken<DeliverMail>("GET", "/ips/email/list"),
+    WithToken<PublishTeam>("POST", "/ips/userBattleArray/sync", kTeamLimit),
+    WithToken<ListTopByPower>("GET", "/ips/userBattleArray/listTopByPower"),
+    WithToken<GetTeamDetail>("GET", "/ips/userBattleArray/getDetail"),
+    WithToken<ListTopByIntegral>("GET", "/ips/userBattleArray/listTopByIntegral"),
+    WithToken<ReportBattle>("POST", "/ips/userBattleArray/battle"),
+    WithToken<ListBattles>("GET", "/ips/userBattleArray/record"),
 });
 
-// Whatever lies outside the game's API is an object's address.
-constexpr Route kObjectRoute{.path = "object store", .handler = ServeObject, .bodyLimit = kSaveLimit};
+// Whatever lies outside the game's API is an object's address. Only an upload has a body.
+constexpr Route kObjectUpload{
+    .path = "object store", .handler = ServeObject, .bodyLimit = kSaveLimit, .screen = RefuseUnsignedUpload};
+constexpr Route kObjectRoute{.path = "object store", .handler = ServeObject, .bodyLimit = 0};
 
 const Route* FindRoute(const Request& request) {
     const std::string_view path = request.Path();
-    if (!path.starts_with(kApiRoot)) return &kObjectRoute;
+    if (!path.starts_with(kApiRoot)) return request.method == "PUT" ? &kObjectUpload : &kObjectRoute;
     const auto route = std::ranges::find(kRoutes, path, &Route::path);
     return route != kRoutes.end() && route->method == request.method ? &*route : nullptr;
+}
+
+// Turns whatever a route's handler or screen throws into a reply.
+template <class Call>
+auto Guarded(const Route& route, Call call) -> decltype(call()) {
+    try {
+        return call();
+    } catch (const Rejection& rejection) {
+        return Failure(rejection);
+    } catch (const DatabaseBusy&) {
+        Log::Warn("server: {}: the database is held by another program", route.path);
+        return Failure({Status::Unavailable, "服务器繁忙，请稍后再试"});
+    } catch (const std::exception& fault) {
+        // The route, never the target: a query may hold a secret.
+        Log::Error("server: {}: {}", route.path, fault.what());
+        return Failure({Status::InternalError, "服务器繁忙，请稍后再试"});
+    }
 }
 
 }  // namespace
@@ -82,15 +119,13 @@ const Route* FindRoute(const Request& request) {
 Reply Answer(Backend& backend, const Request& request) {
     const Route* route = FindRoute(request);
     if (!route) return Failure({Status::NotFound, "接口不存在"});
-    try {
-        return route->handler(backend, request);
-    } catch (const Rejection& rejection) {
-        return Failure(rejection);
-    } catch (const std::exception& fault) {
-        // The route, never the target: a query may hold a secret.
-        Log::Error("server: {}: {}", route->path, fault.what());
-        return Failure({Status::InternalError, "服务器繁忙，请稍后再试"});
-    }
+    return Guarded(*route, [&] { return route->handler(backend, request); });
+}
+
+std::optional<Reply> RefusalBeforeBody(Backend& backend, const Request& header) {
+    const Route* route = FindRoute(header);
+    if (!route || !route->screen) return std::nullopt;
+    return Guarded(*route, [&] { return route->screen(backend, header); });
 }
 
 Reply Failure(const Rejection& rejection) {
@@ -101,6 +136,11 @@ Reply Failure(const Rejection& rejection) {
 std::size_t BodyLimit(const Request& header) {
     const Route* route = FindRoute(header);
     return route ? route->bodyLimit : kRecordLimit;
+}
+
+bool UsesDatabase(const Request& header) {
+    const Route* route = FindRoute(header);
+    return route && route->usesDatabase;
 }
 
 std::optional<std::string> ChatTokenOf(const Request& header) {

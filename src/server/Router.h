@@ -17,8 +17,19 @@ Reply Answer(Backend& backend, const Request& request);
 // A rejection as the game expects it: an envelope whose code is the status.
 Reply Failure(const Rejection& rejection);
 
-// How many bytes of body may follow a request's header.
+// How many bytes of body may be read before the request's token or signature has been checked: enough for any
+// record, and so for a login, which has neither.
+inline constexpr std::size_t kFirstBodyAllowance = 64 * 1024;
+
+// How many bytes of body may follow a request's header once its sender is known.
 std::size_t BodyLimit(const Request& header);
+
+// For a request that would send more than the first allowance, or asks to be told to go on: the refusal that its
+// header alone earns, such as for a missing token, or none when its body may come. Never throws.
+std::optional<Reply> RefusalBeforeBody(Backend& backend, const Request& header);
+
+// Whether the answer to a request reads or writes the database, and so may have to wait for it.
+bool UsesDatabase(const Request& header);
 
 // The token, good or bad, of a request for the chat; none for a request of any other kind.
 std::optional<std::string> ChatTokenOf(const Request& header);

@@ -18,6 +18,15 @@ struct ServerOptions {
     std::uint16_t port = 0;
     // How long a connection may take over a request's header, its body, or the reply.
     std::chrono::milliseconds patience = std::chrono::seconds(30);
+    // Open connections, in all and from one address; one more is turned away at once. A game holds its chat and
+    // mostly one connection for its requests, so the crowd of 200 that the benchmark brings holds about 400. A proxy in
+    // front of the server, or one machine where many play, is one address for all of its players, so one address may
+    // take three quarters of all: room for some 380 players, while the last quarter stays for the other addresses.
+    // The total stays below the process's file descriptors, or the one turned away would get no answer at all.
+    std::size_t connectionLimit = 1024;
+    std::size_t connectionsPerAddress = 768;
+    // How long a request may wait for the database while another program holds it; then it is answered 503.
+    std::chrono::milliseconds databasePatience = std::chrono::seconds(5);
 
     // The version that games are asked to update to; empty stands for this build's own.
     std::string newestVersion;

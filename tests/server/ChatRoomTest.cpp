@@ -42,6 +42,16 @@ TEST_F(ChatRoomTest, ALineGoesToTheAreaUnderItsTrueSender) {
     EXPECT_EQ(line.date, kStart);
 }
 
+TEST_F(ChatRoomTest, ALineAfterARenameCarriesTheNewName) {
+    ASSERT_EQ(annsGame.Post("/user/updateById", UserInfo{.nickName = "云中君", .avatar = "7"}).status, Status::Ok);
+    backend.chat.Receive(ann, ChatFrameSaying("改名了"));
+
+    ASSERT_EQ(bob.frames.size(), 1U);
+    const auto line = FromJson<ChatItem>(bob.frames[0].data);
+    EXPECT_EQ(line.nickName, "云中君");
+    EXPECT_EQ(line.avatar, "7");
+}
+
 TEST_F(ChatRoomTest, OtherFramesAreDropped) {
     for (const char* frame : {"", "null", "[]", R"({"data":"not an item"})", R"({"data":"{}"})",
                               R"({"type":1,"code":401,"data":"{\"msg\":\"out\"}"})"}) {

@@ -37,6 +37,7 @@ public:
         if (output_) End(SIGKILL);
     }
 
+    int Id() const { return id_; }
     int Port() const { return port_; }
     std::string Url() const { return fmt::format("http://127.0.0.1:{}", port_); }
 

@@ -184,10 +184,14 @@ std::optional<Claim> ReadClaim(const Request& request) {
 
 bool Verify(const Request& request, std::string_view body, const Claim& claim, std::string_view secret,
             std::int64_t now) {
+    const bool bodyMatches = claim.lifetime ? body.empty() : ValueOf(request.headers, kBodyHashHeader) == HexHash(body);
+    return bodyMatches && VerifyHeader(request, claim, secret, now);
+}
+
+bool VerifyHeader(const Request& request, const Claim& claim, std::string_view secret, std::int64_t now) {
     const bool inTime =
         now >= claim.signedAt - kMaxClockSkew && now <= claim.signedAt + claim.lifetime.value_or(kMaxClockSkew);
-    const bool bodyMatches = claim.lifetime ? body.empty() : ValueOf(request.headers, kBodyHashHeader) == HexHash(body);
-    return inTime && bodyMatches && Crypto::SecretsEqual(claim.signature, Signature(request, claim, secret));
+    return inTime && Crypto::SecretsEqual(claim.signature, Signature(request, claim, secret));
 }
 
 }  // namespace kelmora::SignatureV4

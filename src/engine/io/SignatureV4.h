@@ -53,5 +53,8 @@ std::optional<Claim> ReadClaim(const Request& request);
 bool Verify(const Request& request, std::string_view body, const Claim& claim, std::string_view secret,
             std::int64_t now);
 
+// The same for a request whose body has yet to come, as far as its header can tell: Verify has the last word.
+bool VerifyHeader(const Request& request, const Claim& claim, std::string_view secret, std::int64_t now);
+
 }  // namespace SignatureV4
 }  // namespace kelmora

@@ -1,0 +1,47 @@
+#include "server/DatabaseThread.h"
+
+#include "engine/core/Log.h"
+#include "server/Database.h"
+
+namespace kelmora::server {
+
+DatabaseThread::DatabaseThread(Database& database, std::chrono::milliseconds patience)
+    : database_(database), patience_(patience), thread_([this] { Run(); }) {}
+
+DatabaseThread::~DatabaseThread() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void DatabaseThread::Post(std::function<void()> job) {
+    {
+        const std::lock_guard lock(mutex_);
+        jobs_.push_back({std::move(job), std::chrono::steady_clock::now() + patience_});
+    }
+    wake_.notify_one();
+}
+
+void DatabaseThread::Run() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        database_.WaitForLocksUntil(job.deadline);
+        try {
+            job.work();
+        } catch (const std::exception& fault) {
+            Log::Error("server: {}", fault.what());
+        }
+    }
+}
+
+}  // namespace kelmora::server
