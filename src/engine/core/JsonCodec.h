@@ -164,18 +164,37 @@ void WriteJsonArray(JsonWriter& writer, const Range& range) {
     writer.EndArray();
 }
 
+namespace JsonElements {
+
+// The loop of every list: calls readOne(index, element) for each element but a null pointer, which a list leaves out.
+template <class T, class ReadOne>
+void ForEach(JsonValue json, ReadOne readOne) {
+    const std::size_t count = json.IsNull() ? 0 : json.ElementCount();
+    for (std::size_t i = 0; i < count; ++i) {
+        const JsonValue element = json.Element(i);
+        if (kIsSharedPtr<T> && element.IsNull()) continue;
+        readOne(i, element);
+    }
+}
+
+// Reads one element of a list or a row.
+template <class T>
+void Read(JsonValue element, T& value) {
+    ReadJson(element, value);
+}
+
+}  // namespace JsonElements
+
 template <class T>
 struct JsonCodec<std::vector<T>> {
     static void Write(JsonWriter& writer, const std::vector<T>& list) { WriteJsonArray(writer, list); }
     static void Read(JsonValue json, std::vector<T>& list) {
         list.clear();
-        const std::size_t count = json.IsNull() ? 0 : json.ElementCount();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (kIsSharedPtr<T> && json.Element(i).IsNull()) continue;
-            T element{};
-            ReadJson(json.Element(i), element);
-            list.push_back(std::move(element));
-        }
+        JsonElements::ForEach<T>(json, [&list](std::size_t, JsonValue element) {
+            T value{};
+            JsonElements::Read(element, value);
+            list.push_back(std::move(value));
+        });
     }
 };
 
@@ -206,18 +225,15 @@ struct JsonCodec<TolerantList<T>> {
     static void Write(JsonWriter& writer, const TolerantList<T>& list) { WriteJsonArray(writer, list.elements); }
     static void Read(JsonValue json, TolerantList<T>& list) {
         list = {};
-        const std::size_t count = json.IsNull() ? 0 : json.ElementCount();
-        for (std::size_t i = 0; i < count; ++i) {
-            const JsonValue element = json.Element(i);
-            if (kIsSharedPtr<T> && element.IsNull()) continue;
+        JsonElements::ForEach<T>(json, [&list](std::size_t i, JsonValue element) {
             try {
                 T value{};
-                ReadJson(element, value);
+                JsonElements::Read(element, value);
                 list.elements.push_back(std::move(value));
             } catch (const JsonError& error) {
                 list.dropped.push_back({i, IdOf(element), error.what()});
             }
-        }
+        });
     }
 
 private:
@@ -236,7 +252,7 @@ struct JsonCodec<std::array<T, N>> {
     static void Write(JsonWriter& writer, const std::array<T, N>& slots) { WriteJsonArray(writer, slots); }
     static void Read(JsonValue json, std::array<T, N>& slots) {
         const std::size_t count = json.IsNull() ? 0 : std::min(N, json.ElementCount());
-        for (std::size_t i = 0; i < count; ++i) ReadJson(json.Element(i), slots[i]);
+        for (std::size_t i = 0; i < count; ++i) JsonElements::Read(json.Element(i), slots[i]);
     }
 };
 
