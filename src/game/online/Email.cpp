@@ -28,7 +28,7 @@ using Delivery = TolerantList<std::shared_ptr<EmailItem>>;
 }  // namespace
 
 void Email::Awake() {
-    list = Util::GetStoreOr<MailList>(kStoreKey);
+    list = Util::GetStoreList<MailList::value_type>(kStoreKey);
     const std::int64_t expired = DeviceNow() - kKeepSeconds;
     std::erase_if(list, [expired](const auto& mail) { return mail->createTime.unixSeconds <= expired; });
 }
