@@ -41,11 +41,13 @@ RecordRegistration::RecordRegistration(const RecordClass& recordClass) {
 void FieldReader::Read(std::string_view name, void* member, void (*read)(JsonValue, void*)) {
     const std::optional<JsonValue> json = object.Find(name, cursor);
     if (!json) return;
+    const std::size_t firstLeftOut = JsonElements::LeftOutCount();
     try {
         read(*json, member);
     } catch (const JsonError& error) {
         throw JsonError(fmt::format("{}: {}", name, error.what()));
     }
+    JsonElements::PrefixPaths(firstLeftOut, name);
 }
 
 namespace RecordJson {

@@ -80,9 +80,8 @@ public:
         const auto [sideKey, isNew] = KeepAside(fullKey);
         if (!isNew) return;
         for (const DroppedElement& entry : dropped) {
-            Log::Error(
-                "An entry of the stored value {} cannot be read and is left out ({}); the whole text is kept as {}",
-                fullKey, entry.Describe(), sideKey);
+            Log::Error("Part of the stored value {} cannot be read and is left out ({}); the whole text is kept as {}",
+                       fullKey, entry.Describe(), sideKey);
         }
     }
 

@@ -51,7 +51,7 @@ std::string GetStoreKey(std::string_view key, StoreScope scope = StoreScope::Use
 void ReadStore(std::string_view key, StoreScope scope, const std::function<void(JsonValue)>& read);
 void WriteStore(std::string_view key, StoreScope scope, std::string_view json);
 void WriteStoreLater(std::string_view key, StoreScope scope, std::function<std::string()> makeJson);
-// Puts the text that was just read aside, and logs the entries that were left out of it.
+// Puts the text that was just read aside, and logs the entries, or parts of entries, that were left out of it.
 void PutStoreAside(std::string_view key, StoreScope scope, const std::vector<DroppedElement>& dropped);
 
 template <class T>
@@ -78,7 +78,9 @@ T GetStoreOr(std::string_view key, T fallback = {}, StoreScope scope = StoreScop
 }
 
 // For lists that another version may have written: each entry is read on its own, and one that cannot be read is left
-// out and logged, while the whole text is put aside as an unreadable one is, so that the next save loses nothing.
+// out and logged. A record nested in an entry, in a list or a row, that cannot be read is left out of it the same way,
+// and the entry kept without it. The whole text is put aside as an unreadable one is, so that the next save loses
+// nothing.
 template <class T>
 std::vector<T> GetStoreList(std::string_view key, StoreScope scope = StoreScope::User) {
     TolerantList<T> stored = GetStoreOr<TolerantList<T>>(key, {}, scope);

@@ -28,7 +28,7 @@ using Delivery = TolerantList<std::shared_ptr<EmailItem>>;
 }  // namespace
 
 void Email::Awake() {
-    list = Util::GetStoreOr<MailList>(kStoreKey);
+    list = Util::GetStoreList<MailList::value_type>(kStoreKey);
     const std::int64_t expired = DeviceNow() - kKeepSeconds;
     std::erase_if(list, [expired](const auto& mail) { return mail->createTime.unixSeconds <= expired; });
 }
@@ -79,7 +79,8 @@ Routine Email::Fetch(std::function<void()> arrived) {
     while (Util::GetFlag(StoreKey::kLogoutFlag)) co_await Seconds(kLogoutPollSeconds);
 
     HttpUtil::Get<Delivery>(*this, "/email/list", [this, arrived](Delivery delivery) {
-        for (const DroppedElement& mail : delivery.dropped) Log::Warn("A mail cannot be read: {}", mail.Describe());
+        for (const DroppedElement& mail : delivery.dropped)
+            Log::Warn("A mail, or a part of one, cannot be read and is left out: {}", mail.Describe());
         if (delivery.elements.empty()) return;
         PutFirst(std::move(delivery.elements));
         arrived();

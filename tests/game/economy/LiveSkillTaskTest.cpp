@@ -157,7 +157,7 @@ TEST_F(LiveSkillTaskTest, ATaskWhoseHeroHasLeftIsDroppedAtTheNextLaunch) {
 }
 
 // Each catch-up would divide by the interval, and fault at every launch.
-TEST_F(LiveSkillTaskTest, ATaskStoredWithoutAnIntervalIsPaidOnTheUsualOne) {
+TEST_F(LiveSkillTaskTest, ATaskStoredWithAZeroOrNegativeIntervalIsPaidOnTheUsualOne) {
     Send();
     for (const char* interval : {R"("0")", R"("-600")"}) {
         SCOPED_TRACE(interval);

@@ -139,7 +139,7 @@ TEST_F(MyHeroTest, AStoredFormationOfTheWrongLengthFillsTheSlotsThatThereAre) {
     EXPECT_THAT(Roster().GetBattleArray(), Each(IsNull()));
 }
 
-// A hero who wears gear of a kind that this version does not know.
+// A hero of a kind that this version does not know.
 TEST_F(MyHeroTest, AHeroThatCannotBeReadCostsTheRosterNoOtherNorTheLeaderNorTheFormation) {
     const LogCapture log;
     const auto stays = AddHero(20);
@@ -147,10 +147,9 @@ TEST_F(MyHeroTest, AHeroThatCannotBeReadCostsTheRosterNoOtherNorTheLeaderNorTheF
     Roster().SetBattleArray({unreadable, Leader(), stays, nullptr, nullptr});
     Step();
     std::string stored = StoredJson("myHeroList");
-    const std::string emptyGear = R"("equipments":[null)";
-    const std::size_t gear = stored.find(emptyGear, stored.find(unreadable->id));
-    ASSERT_NE(gear, std::string::npos);
-    stored.replace(gear, emptyGear.size(), R"("equipments":[{"$type":"Amulet, Kelmora"})");
+    const std::size_t hero = stored.rfind('{', stored.find(unreadable->id));
+    ASSERT_NE(hero, std::string::npos);
+    stored.insert(hero + 1, R"("$type":"Immortal, Kelmora",)");
     PlantText("myHeroList", stored);
     Relaunch();
 
@@ -162,6 +161,53 @@ TEST_F(MyHeroTest, AHeroThatCannotBeReadCostsTheRosterNoOtherNorTheLeaderNorTheF
     EXPECT_EQ(Roster().GetBattleArrayPower(), Leader()->GetPower() + stays->GetPower());
     EXPECT_EQ(store.Get("unreadable:" + Util::GetStoreKey("myHeroList")), stored);
     EXPECT_TRUE(log.Contains(unreadable->id));
+}
+
+// The leader is the likeliest to wear gear, or carry a book, that a newer version brought.
+TEST_F(MyHeroTest, ALeaderWithPiecesOfUnknownKindsStaysTheLeaderWithoutThem) {
+    const LogCapture log;
+    const auto disciple = AddHero(20);
+    Leader()->equipments[1] = EquipmentBuilder::RandomEquipment(EquipmentType::Ring, 1, ValueMode::Max);
+    const std::string ringId = Leader()->equipments[1]->id;
+    const std::size_t skillCount = Leader()->skills.size();
+    Roster().SetBattleArray({disciple, Leader(), nullptr, nullptr, nullptr});
+    Step();
+    std::string stored = StoredJson("myHeroList");
+    const std::size_t leader = stored.find(Leader()->id);
+    // In the empty necklace slot, and before the first skill.
+    const std::string emptyNecklace = R"("equipments":[null)";
+    const std::size_t gear = stored.find(emptyNecklace, leader);
+    ASSERT_NE(gear, std::string::npos);
+    stored.replace(gear, emptyNecklace.size(), R"("equipments":[{"$type":"Amulet, Kelmora","id":"Amulet_X"})");
+    const std::string skills = R"("skills":[)";
+    const std::size_t skill = stored.find(skills, leader);
+    ASSERT_NE(skill, std::string::npos);
+    stored.insert(skill + skills.size(), R"({"$type":"Meditation, Kelmora","id":"Meditation_X"},)");
+    PlantText("myHeroList", stored);
+    Relaunch();
+
+    ASSERT_THAT(Roster().list, SizeIs(2));
+    ASSERT_NE(Leader(), nullptr);
+    EXPECT_EQ(Leader()->name, "玄枢子");
+    EXPECT_EQ(Leader()->equipments[0], nullptr);
+    ASSERT_NE(Leader()->equipments[1], nullptr);
+    EXPECT_EQ(Leader()->equipments[1]->id, ringId);
+    EXPECT_EQ(Leader()->skills.size(), skillCount);
+    EXPECT_THAT(Roster().GetBattleArray(), ElementsAre(Roster().list[1], Leader(), IsNull(), IsNull(), IsNull()));
+    const std::string sideKey = "unreadable:" + Util::GetStoreKey("myHeroList");
+    EXPECT_EQ(store.Get(sideKey), stored);
+    EXPECT_TRUE(log.Contains("Amulet_X"));
+    EXPECT_TRUE(log.Contains("Meditation_X"));
+
+    // The award saves the roster, which keeps the leader.
+    const int levelBefore = Leader()->level;
+    const int expBefore = Leader()->exp;
+    Bag().Add(DirectExp(), 100);
+    Relaunch();
+    ASSERT_NE(Leader(), nullptr);
+    EXPECT_TRUE(Leader()->level > levelBefore || Leader()->exp > expBefore);
+    ASSERT_NE(Leader()->equipments[1], nullptr);
+    EXPECT_EQ(store.Get(sideKey), stored);
 }
 
 TEST_F(MyHeroTest, RulesThatNeedALeaderGetByWithoutOne) {

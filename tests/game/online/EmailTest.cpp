@@ -88,6 +88,41 @@ TEST_F(EmailTest, AMailThatCannotBeReadAtAllCostsNoOther) {
     EXPECT_THAT(Titles(), ElementsAre("gift"));
 }
 
+// As another version of the game, or a damaged disk, may leave the mailbox.
+TEST_F(EmailTest, AStoredMailThatCannotBeReadCostsTheMailboxNoOther) {
+    const LogCapture log;
+    Mailbox().Add({BuildItem(Jade(), 5)}, "first");
+    clock.Advance(1);
+    Mailbox().Add({BuildItem(Jade(), 7)}, "second");
+    clock.Advance(1);
+    Mailbox().Add({BuildItem(Jade(), 9)}, "third");
+    Step();
+    std::string stored = StoredJson("emailList");
+    // The second cannot be read at all; the third holds an attachment of a kind that this version does not know.
+    const std::string second = R"("title":"second")";
+    ASSERT_NE(stored.find(second), std::string::npos);
+    stored.replace(stored.find(second), second.size(), R"("title":5)");
+    const std::string attachments = R"("extList":[)";
+    const std::size_t third = stored.find(attachments, stored.find(R"("title":"third")"));
+    ASSERT_NE(third, std::string::npos);
+    stored.insert(third + attachments.size(),
+                  R"({"id":"Lantern_X","count":"1","detail":{"$type":"Lantern, Kelmora","id":"Lantern_X"}},)");
+    PlantText("emailList", stored);
+    Relaunch();
+
+    ASSERT_THAT(Titles(), ElementsAre("third", "first"));
+    EXPECT_THAT(Summary(Mailbox().list[0]->extList), ElementsAre("Jade x9"));
+    EXPECT_THAT(Summary(Mailbox().list[1]->extList), ElementsAre("Jade x5"));
+    const std::string sideKey = "unreadable:" + Util::GetStoreKey("emailList");
+    EXPECT_EQ(store.Get(sideKey), stored);
+    EXPECT_TRUE(log.Contains("Lantern_X"));
+
+    Mailbox().Add({}, "fourth");
+    Relaunch();
+    EXPECT_THAT(Titles(), ElementsAre("fourth", "third", "first"));
+    EXPECT_EQ(store.Get(sideKey), stored);
+}
+
 TEST_F(EmailTest, AViewHearsOnlyOfRealMailAndOnlyWhileItLives) {
     Object& view = engine.Root().AddChild("View");
     int redraws = 0;
