@@ -144,11 +144,11 @@ void VirtualDevice::NoteKeysFound(const PreferenceStore& store) {
 // A new record is listed with a value of its shape, so that the test of damaged saves damages it too.
 //
 // A restore writes the keys of a cloud save, which another device's game wrote, so they are no new keys of this game.
-// They are checked all the same, as the store cannot tell them from the game's own, and that blames no one wrongly with
-// the embedded server: it keeps its saves in this folder, so a cloud save that it hands back was uploaded by a game of
-// this build from here, which stored each of its keys itself. Only a server of the script's own (--server) may hand
-// back a save that an older version made, with a key that this one no longer stores; such a script writes that key
-// itself with `raw` first, which makes it the script's.
+// They are checked all the same, as the store cannot tell them from the game's own. With the embedded server that
+// blames no one wrongly: it keeps its saves in this folder, so a save that it hands back was uploaded from here, and
+// each of its keys was here when the device opened the folder or was stored since by a game that this check saw. A
+// server of the script's own (--server) may hand back a save that an older version made, with a key that this version
+// no longer stores; such a script writes that key itself with `raw` first, which makes it the script's.
 void VirtualDevice::CheckStoredKeys() {
     for (std::string& key : game_->GetEngine().Service<PreferenceStore>().Keys()) {
         if (IsStoredKeyListed(key) || foreignKeys_.contains(key) || scriptKeys_.contains(key) ||
