@@ -147,6 +147,7 @@ bool AreDigits(std::string_view text) {
            std::ranges::all_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
+// Whether a name, without an account's number, is the listed key's, with a season's last day after it if it takes one.
 bool Matches(const StoredKey& key, std::string_view name) {
     if (!key.bySeason) return name == key.name;
     constexpr std::size_t kDateLength = 8;
@@ -154,7 +155,7 @@ bool Matches(const StoredKey& key, std::string_view name) {
            AreDigits(name.substr(key.name.size()));
 }
 
-// A key under which the game keeps a value: "123:myAsset" or "userInfo", not a side key.
+// Whether a full key under which the game keeps a value, "123:myAsset" or "userInfo", is listed. A side key is not one.
 bool IsListedValueKey(std::string_view fullKey) {
     if (IsGlobal(fullKey)) return true;
     const std::size_t colon = fullKey.find(':');
