@@ -13,20 +13,6 @@ constexpr int kDaysPerWeek = 7;
 constexpr int kRecordLength = 50;
 constexpr std::size_t kBattleNoLimit = 64;
 
-// The next Monday's first second, by the server's calendar.
-std::int64_t SeasonEnd(std::int64_t now) {
-    const std::time_t moment = now;
-    std::tm today{};
-    localtime_r(&moment, &today);
-    const int daysSinceMonday = (today.tm_wday + kDaysPerWeek - 1) % kDaysPerWeek;
-
-    std::tm monday{.tm_mday = today.tm_mday + kDaysPerWeek - daysSinceMonday,
-                   .tm_mon = today.tm_mon,
-                   .tm_year = today.tm_year,
-                   .tm_isdst = -1};
-    return std::mktime(&monday);
-}
-
 // Starts everyone afresh when the week has turned, and returns the running season's end.
 std::int64_t EnterSeason(Backend& backend) {
     const std::int64_t ends = SeasonEnd(backend.clock.Now());
@@ -68,6 +54,19 @@ RecordItem BattleRecord(const Rows& row) {
 }
 
 }  // namespace
+
+std::int64_t SeasonEnd(std::int64_t now) {
+    const std::time_t moment = now;
+    std::tm today{};
+    localtime_r(&moment, &today);
+    const int daysSinceMonday = (today.tm_wday + kDaysPerWeek - 1) % kDaysPerWeek;
+
+    std::tm monday{.tm_mday = today.tm_mday + kDaysPerWeek - daysSinceMonday,
+                   .tm_mon = today.tm_mon,
+                   .tm_year = today.tm_year,
+                   .tm_isdst = -1};
+    return std::mktime(&monday);
+}
 
 Reply ListTopByIntegral(Backend& backend, const Request&, const Role& caller) {
     const std::int64_t seasonEnd = EnterSeason(backend);

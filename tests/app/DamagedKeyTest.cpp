@@ -18,6 +18,8 @@
 #include "game/foundation/UserInfo.h"
 #include "game/foundation/UtilScramble.h"
 #include "game/foundation/UtilStore.h"
+#include "game/model/Sts.h"
+#include "server/Arena.h"
 #include "support/engine/TemporaryFolder.h"
 
 namespace kelmora {
@@ -27,10 +29,18 @@ namespace fs = std::filesystem;
 using Texts = std::map<std::string, std::string>;
 using testing::IsEmpty;
 
-constexpr std::string_view kSideKeyPrefix = "unreadable:";
 constexpr std::int64_t kNow = 1'767'268'800;
-// The last day of a season, for the keys that are named by one.
-constexpr std::string_view kSeasonEnd = "20260112";
+
+// "yyyyMMdd" on the device's calendar, as the game dates its counters.
+std::string DateAt(std::int64_t unixSeconds) {
+    const LocalTime day = LocalTime::At(unixSeconds);
+    return fmt::format("{:04}{:02}{:02}", day.year, day.month, day.day);
+}
+
+// The day that the save is made and launched on, and the last day of the arena's season then, which names the
+// season's keys and dates its counters. Both follow kNow: the whole save is made and launched at that moment.
+const std::string kToday = DateAt(kNow);
+const std::string kSeasonEnd = DateAt(server::SeasonEnd(kNow));
 
 Texts ReadStore(const fs::path& folder) {
     const PreferenceStore store(folder);
@@ -52,15 +62,26 @@ std::string NameOf(const StoredKey& key) {
     return key.bySeason ? fmt::format("{}{}", key.name, kSeasonEnd) : std::string(key.name);
 }
 
-// The listed value, with the ids of the late-game roster in place of {hero1} to {hero5}.
+void ReplaceAll(std::string& json, std::string_view mark, std::string_view by) {
+    for (std::size_t at = json.find(mark); at != std::string::npos; at = json.find(mark, at)) {
+        json.replace(at, mark.size(), by);
+    }
+}
+
+// The listed value, with the ids of the late-game roster in place of {hero1} to {hero5}, and its dates.
 std::string ValueOf(const StoredKey& key, const std::vector<std::string>& heroes) {
     std::string json(key.json);
-    for (std::size_t i = 0; i < heroes.size(); ++i) {
-        const std::string mark = fmt::format("{{hero{}}}", i + 1);
-        for (std::size_t at = json.find(mark); at != std::string::npos; at = json.find(mark, at))
-            json.replace(at, mark.size(), heroes[i]);
-    }
+    for (std::size_t i = 0; i < heroes.size(); ++i) ReplaceAll(json, fmt::format("{{hero{}}}", i + 1), heroes[i]);
+    ReplaceAll(json, "{today}", kToday);
+    ReplaceAll(json, "{seasonEnd}", kSeasonEnd);
     return json;
+}
+
+// Storage credentials that the game can use, as it stores them when it fetches them anew.
+bool AreCompleteCredentials(const std::string& stored) {
+    const std::optional<std::string> json = Util::Decode(stored);
+    const std::optional<Sts> sts = json ? TryFromJson<Sts>(*json) : std::nullopt;
+    return sts && IsComplete(*sts);
 }
 
 // Well-formed JSON that is of another shape than what was stored: a list for a record, a record for anything else.
@@ -146,16 +167,14 @@ protected:
 // So that every key that the game stores is damaged below.
 TEST_F(DamagedSave, HoldsEveryListedKeyWithAValueThatTheGameReads) {
     for (const StoredKey& key : StoredKeys()) {
-        const bool global =
-            key.name == StoreKey::kUserInfo || key.name == StoreKey::kStsData || key.name == StoreKey::kAgreeFlag;
-        const std::string fullKey = global ? NameOf(key) : fmt::format("{}:{}", accountId_, NameOf(key));
+        const std::string fullKey = IsGlobal(key.name) ? NameOf(key) : fmt::format("{}:{}", accountId_, NameOf(key));
         EXPECT_TRUE(saved_.contains(fullKey)) << fullKey << " is listed and not stored";
     }
     std::vector<std::string> unlisted;
     std::vector<std::string> putAside;
     for (const auto& [key, text] : untouched_) {
         if (!IsStoredKeyListed(key)) unlisted.push_back(key);
-        if (key.starts_with(kSideKeyPrefix)) putAside.push_back(key);
+        if (key.starts_with(StoreKey::kSidePrefix)) putAside.push_back(key);
     }
     EXPECT_THAT(unlisted, IsEmpty());
     EXPECT_THAT(putAside, IsEmpty()) << "a listed value is not of its key's shape";
@@ -182,18 +201,22 @@ TEST_P(DamagedKeyTest, TheGameGoesHomeLosesNothingElseAndKeepsTheDamagedText) {
 
         const bool kept = std::ranges::any_of(after, [&](const auto& entry) {
             return entry.second == damaged &&
-                   (entry.first == key || entry.first.starts_with(fmt::format("{}{}", kSideKeyPrefix, key)));
+                   (entry.first == key || entry.first.starts_with(fmt::format("{}{}", StoreKey::kSidePrefix, key)));
         });
         EXPECT_TRUE(kept) << "the damaged text is gone";
         for (const auto& [other, text] : saved_) {
             if (other == key) continue;
             ASSERT_TRUE(after.contains(other)) << other << " is gone";
             // A launch may write anew what changes with time, such as the clock it saw last; and the storage
-            // credentials are fetched anew whenever the game finds them wanting, so they may be replaced.
-            if (untouched_.at(other) == text && other != StoreKey::kStsData) {
+            // credentials are fetched anew whenever the game finds them wanting, so they may be replaced by others
+            // that it can use.
+            if (other == StoreKey::kStsData) {
+                EXPECT_TRUE(after.at(other) == text || AreCompleteCredentials(after.at(other)))
+                    << other << " was replaced by " << after.at(other);
+            } else if (untouched_.at(other) == text) {
                 EXPECT_EQ(after.at(other), text) << other << " was changed";
             }
-            EXPECT_FALSE(after.contains(std::string(kSideKeyPrefix) + other)) << other << " was put aside";
+            EXPECT_FALSE(after.contains(std::string(StoreKey::kSidePrefix) + other)) << other << " was put aside";
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "game/foundation/UtilStore.h"
 #include "game/model/Goods.h"
 #include "game/model/Player.h"
+#include "support/engine/TemporaryFolder.h"
 
 namespace kelmora {
 namespace {
@@ -132,6 +133,44 @@ TEST_F(DriverTest, QuittingLeavesAsAPhoneDoesAndTheSaveCanBeEditedMeanwhile) {
     EXPECT_THAT(driver.Run("keys"), HasSubstr(R"("7:row")"));
     EXPECT_EQ(driver.Run("raw 7:damaged"), R"("!!!=")");
     EXPECT_THAT(ErrorOf("get damaged"), HasSubstr("damaged"));
+}
+
+// A game that stores one key of the list and two of its own, one of which the script writes first.
+void RegisterKeyedScreens(Engine& engine) {
+    engine.RegisterScene("Login", [](Object& scene) {
+        AddButton(scene, "Listed", {0, 0, 100, 50}, "", [] { Util::SetStore(StoreKey::kGuideFlag, true); });
+        AddButton(scene, "Unlisted", {0, 60, 100, 50}, "", [] { Util::SetStore("newRecord", 1); });
+        AddButton(scene, "Scripted", {0, 120, 100, 50}, "", [] { Util::SetStore("row", 2); });
+    });
+}
+
+TEST(ListedKeysTest, AGameThatStoresAKeyTheListLacksFailsNamingItUnlessTheScriptOrAnEarlierRunWroteIt) {
+    const TemporaryFolder folder;
+    const auto errorOf = [](Driver& driver, std::string_view line) -> std::string {
+        try {
+            driver.Run(line);
+        } catch (const DriveError& error) {
+            return error.what();
+        }
+        return "no error";
+    };
+    {
+        Driver driver({.dataFolder = folder.Path(), .registerScreens = RegisterKeyedScreens});
+        driver.Run("set row 1");
+        driver.Run("start");
+        EXPECT_EQ(errorOf(driver, "click Listed"), "no error");
+        EXPECT_EQ(errorOf(driver, "click Scripted"), "no error");
+        EXPECT_THAT(errorOf(driver, "click Unlisted"), HasSubstr("the game stored 0:newRecord, which is not listed"));
+        driver.Run("quit");
+        driver.Run("start");
+        EXPECT_EQ(errorOf(driver, "click Unlisted"), "no error") << "told of once";
+        driver.Run("quit");
+    }
+    // What the folder holds already was stored elsewhere.
+    Driver later({.dataFolder = folder.Path(), .registerScreens = RegisterKeyedScreens});
+    later.Run("start");
+    EXPECT_EQ(errorOf(later, "click Unlisted"), "no error");
+    EXPECT_EQ(errorOf(later, "click Scripted"), "no error");
 }
 
 TEST_F(DriverTest, TheServerAnswersWithinAFrameOnItsOwnClockUnlessTheNetworkIsDown) {

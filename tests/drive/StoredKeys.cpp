@@ -6,10 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "game/foundation/UtilStore.h"
+
 namespace kelmora {
 namespace {
-
-constexpr std::string_view kSideKeyPrefix = "unreadable:";
 
 std::string Detail(std::string_view id, std::string_view name, std::string_view desc) {
     return fmt::format(R"({{"$type":"{0}, Kelmora","id":"{0}","name":"{1}","desc":{2},"icon":"Icons/Common/{0}",)"
@@ -32,22 +32,31 @@ std::string Exp(int count) {
     return Item("DirectExp", count, "修为", "null");
 }
 
-// A daily counter of the day the tests start on.
-std::string Today(int maxTimes, int currentTimes, std::string_view data = "null") {
-    return fmt::format(R"({{"date":"20260101","maxTimes":{},"currentTimes":{},"resetTimes":0,"data":{}}})", maxTimes,
+std::string Counter(std::string_view date, int maxTimes, int currentTimes, std::string_view data) {
+    return fmt::format(R"({{"date":"{}","maxTimes":{},"currentTimes":{},"resetTimes":0,"data":{}}})", date, maxTimes,
                        currentTimes, data);
+}
+
+// A daily counter of the day the game runs on.
+std::string Today(int maxTimes, int currentTimes, std::string_view data = "null") {
+    return Counter("{today}", maxTimes, currentTimes, data);
+}
+
+// A counter of the arena's running season, which is dated by its last day.
+std::string ThisSeason(int maxTimes, int currentTimes) {
+    return Counter("{seasonEnd}", maxTimes, currentTimes, "null");
 }
 
 std::vector<StoredKey> MakeKeys() {
     constexpr std::string_view kNoTeam = "[null,null,null,null,null]";
     return {
         // The way in.
-        {"userInfo", {}},
-        {"stsData", {}},
-        {"agreeFlag", {}},
-        {"userGameData", {}},
-        {"logoutFlag", {}},
-        {"guideFlag", {}},
+        {StoreKey::kUserInfo, {}},
+        {StoreKey::kStsData, {}},
+        {StoreKey::kAgreeFlag, {}},
+        {StoreKey::kUserGameData, {}},
+        {StoreKey::kLogoutFlag, {}},
+        {StoreKey::kGuideFlag, {}},
         // The late-game save.
         {"attrLevel", {}},
         {"gameProgress", {}},
@@ -101,7 +110,7 @@ std::vector<StoredKey> MakeKeys() {
 
         {"entrustList", R"~([{"type":11,"desc":"弟子游历5次  (<color=red>0</color>/5)","currentValue":8,)~"
                         R"("targetValue":13,"diffValue":5,"level":0,"completeFlag":false,"receiveFlag":false,)"
-                        R"("date":"20260101"}])"},
+                        R"("date":"{today}"}])"},
         {"entrustData", Today(1, 0)},
         {"fairyStoneContributeRefreshData", Today(3, 1)},
         {"jadeContributeRefreshData", Today(3, 1)},
@@ -125,34 +134,35 @@ std::vector<StoredKey> MakeKeys() {
 
         {"ArenaBattleTimes", Today(5, 2)},
         {"ArenaRefreshData", Today(5, 1)},
-        {"arenaTotalTimes", Today(200, 12)},
+        {"arenaTotalTimes", ThisSeason(200, 12)},
         {"ArenaTimesAwards_", R"([{"id":"TimesAward_HHNCGNBOKR","times":"10","jadeNum":"500","receiveFlag":true}])",
          true},
     };
 }
 
-constexpr std::array kGlobalNames{std::string_view("userInfo"), std::string_view("stsData"),
-                                  std::string_view("agreeFlag")};
+constexpr std::array kGlobalNames{StoreKey::kUserInfo, StoreKey::kStsData, StoreKey::kAgreeFlag};
 
 bool AreDigits(std::string_view text) {
     return !text.empty() &&
            std::ranges::all_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
-bool Names(const StoredKey& key, std::string_view name) {
+// Whether a name, without an account's number, is the listed key's, with a season's last day after it if it takes one.
+bool Matches(const StoredKey& key, std::string_view name) {
     if (!key.bySeason) return name == key.name;
     constexpr std::size_t kDateLength = 8;
     return name.size() == key.name.size() + kDateLength && name.starts_with(key.name) &&
            AreDigits(name.substr(key.name.size()));
 }
 
-bool IsListedKey(std::string_view fullKey) {
-    if (std::ranges::count(kGlobalNames, fullKey) > 0) return true;
+// Whether a full key under which the game keeps a value, "123:myAsset" or "userInfo", is listed. A side key is not one.
+bool IsListedValueKey(std::string_view fullKey) {
+    if (IsGlobal(fullKey)) return true;
     const std::size_t colon = fullKey.find(':');
     if (colon == std::string_view::npos || !AreDigits(fullKey.substr(0, colon))) return false;
     const std::string_view name = fullKey.substr(colon + 1);
-    return std::ranges::count(kGlobalNames, name) == 0 &&
-           std::ranges::any_of(StoredKeys(), [name](const StoredKey& key) { return Names(key, name); });
+    return !IsGlobal(name) &&
+           std::ranges::any_of(StoredKeys(), [name](const StoredKey& key) { return Matches(key, name); });
 }
 
 }  // namespace
@@ -162,12 +172,16 @@ const std::vector<StoredKey>& StoredKeys() {
     return keys;
 }
 
+bool IsGlobal(std::string_view name) {
+    return std::ranges::count(kGlobalNames, name) > 0;
+}
+
 bool IsStoredKeyListed(std::string_view fullKey) {
-    if (!fullKey.starts_with(kSideKeyPrefix)) return IsListedKey(fullKey);
-    const std::string_view kept = fullKey.substr(kSideKeyPrefix.size());
+    if (!fullKey.starts_with(StoreKey::kSidePrefix)) return IsListedValueKey(fullKey);
+    const std::string_view kept = fullKey.substr(StoreKey::kSidePrefix.size());
     const std::size_t colon = kept.rfind(':');
-    return IsListedKey(kept) ||
-           (colon != std::string_view::npos && AreDigits(kept.substr(colon + 1)) && IsListedKey(kept.substr(0, colon)));
+    return IsListedValueKey(kept) || (colon != std::string_view::npos && AreDigits(kept.substr(colon + 1)) &&
+                                      IsListedValueKey(kept.substr(0, colon)));
 }
 
 }  // namespace kelmora

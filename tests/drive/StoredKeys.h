@@ -11,7 +11,8 @@ namespace kelmora {
 struct StoredKey {
     // Of the account, or a global one such as "userInfo".
     std::string_view name;
-    // Plain JSON, as the driver's `set` takes it. The ids of the late-game roster may be written {hero1} to {hero5}.
+    // Plain JSON, as the driver's `set` takes it. The ids of the late-game roster may be written {hero1} to {hero5},
+    // the day that the game runs on {today}, and the last day of the arena's running season {seasonEnd}.
     // Empty for what a save has from the way in (the account, the storage credentials, the key list, consent and the
     // guide's flag) or from the late-game save.
     std::string json;
@@ -21,8 +22,12 @@ struct StoredKey {
 
 const std::vector<StoredKey>& StoredKeys();
 
-// Whether a full key is listed: "123:myAsset" for a key of the account, "userInfo" for a global one, and a side key
-// under which the store keeps an unreadable text of either ("unreadable:123:myAsset", "unreadable:123:myAsset:2").
+// Whether a name is that of a global key, which has no account's number before it.
+bool IsGlobal(std::string_view name);
+
+// Whether a key that is in the store is listed: "123:myAsset" for a key of the account, "userInfo" for a global one,
+// and a side key under which the store keeps an unreadable text of either ("unreadable:123:myAsset",
+// "unreadable:123:myAsset:2").
 bool IsStoredKeyListed(std::string_view fullKey);
 
 }  // namespace kelmora

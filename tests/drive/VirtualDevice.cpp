@@ -1,6 +1,7 @@
 #include "drive/VirtualDevice.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/Game.h"
 #include "drive/DriveError.h"
@@ -33,6 +34,8 @@ void VirtualDevice::Start() {
     GameOptions launch{DataFolder(), Common::Load(DataFolder()), options_.openId, NextSeed(), options_.registerScreens};
     if (!options_.serverUrl.empty()) launch.settings.remoteUrl = options_.serverUrl;
     game_ = std::make_unique<Game>(std::move(launch), deviceClock_, serverClock_);
+    // The scene loads with the first frame, so nothing has been stored yet.
+    NoteKeysFound(game_->GetEngine().Service<PreferenceStore>());
     game_->GetNetwork().SetDown(networkDown_);
     LetReact();
 }
@@ -97,6 +100,7 @@ void VirtualDevice::WithStore(const std::function<void(PreferenceStore&)>& use) 
 
     Engine engine(deviceClock_, options_.seed);
     auto& store = engine.Install<PreferenceStore>(DataFolder());
+    NoteKeysFound(store);
     use(store);
     if (!store.Flush()) throw DriveError("the save could not be written");
 }
@@ -130,10 +134,27 @@ void VirtualDevice::CollectFaults() {
     if (options_.listedKeysOnly) CheckStoredKeys();
 }
 
+// What the folder held when this device first opened it came from elsewhere: an earlier run, an older version, a copied
+// save. Keys that the game writes later, in any launch on this device, are checked.
+void VirtualDevice::NoteKeysFound(const PreferenceStore& store) {
+    if (std::exchange(keysFoundNoted_, true)) return;
+    for (std::string& key : store.Keys()) foreignKeys_.insert(std::move(key));
+}
+
 // A new record is listed with a value of its shape, so that the test of damaged saves damages it too.
+//
+// A restore writes the keys of a cloud save, which another device's game wrote, so they are no new keys of this game.
+// They are checked all the same, as the store cannot tell them from the game's own. With the embedded server that
+// blames no one wrongly: it keeps its saves in this folder, so a save that it hands back was uploaded from here, and
+// each of its keys was here when the device opened the folder or was stored since by a game that this check saw. A
+// server of the script's own (--server) may hand back a save that an older version made, with a key that this version
+// no longer stores; such a script writes that key itself with `raw` first, which makes it the script's.
 void VirtualDevice::CheckStoredKeys() {
     for (std::string& key : game_->GetEngine().Service<PreferenceStore>().Keys()) {
-        if (IsStoredKeyListed(key) || scriptKeys_.contains(key) || unlistedKeys_.contains(key)) continue;
+        if (IsStoredKeyListed(key) || foreignKeys_.contains(key) || scriptKeys_.contains(key) ||
+            unlistedKeys_.contains(key)) {
+            continue;
+        }
         faults_.push_back(
             fmt::format("the game stored {}, which is not listed in tests/drive/StoredKeys.cpp: list it "
                         "there with a value of its shape",

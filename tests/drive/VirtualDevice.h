@@ -72,6 +72,7 @@ public:
 private:
     void AwaitServer();
     void CollectFaults();
+    void NoteKeysFound(const PreferenceStore& store);
     void CheckStoredKeys();
     // Another for each launch: the same one would hand out the same ids again.
     std::uint64_t NextSeed();
@@ -83,6 +84,8 @@ private:
     bool networkDown_ = false;
     std::uint64_t launchCount_ = 0;
     std::vector<std::string> faults_;
+    bool keysFoundNoted_ = false;
+    std::set<std::string, std::less<>> foreignKeys_;  // in the folder when the device first opened it
     std::set<std::string, std::less<>> scriptKeys_;
     std::set<std::string, std::less<>> unlistedKeys_;  // told of once
     std::unique_ptr<Game> game_;

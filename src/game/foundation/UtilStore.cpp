@@ -184,10 +184,10 @@ private:
     // key that holds the text, and whether it was put there now.
     std::pair<std::string, bool> KeepAside(const std::string& fullKey) {
         const std::string& text = preferences_.Get(fullKey);
-        std::string sideKey = "unreadable:" + fullKey;
+        std::string sideKey = std::string(StoreKey::kSidePrefix) + fullKey;
         for (int number = 2; preferences_.Has(sideKey); ++number) {
             if (preferences_.Get(sideKey) == text) return {std::move(sideKey), false};
-            sideKey = fmt::format("unreadable:{}:{}", fullKey, number);
+            sideKey = fmt::format("{}{}:{}", StoreKey::kSidePrefix, fullKey, number);
         }
         preferences_.Set(sideKey, text);
         return {std::move(sideKey), true};

@@ -35,6 +35,10 @@ inline constexpr std::string_view kUserGameData = "userGameData";
 inline constexpr std::string_view kLogoutFlag = "logoutFlag";
 inline constexpr std::string_view kGuideFlag = "guideFlag";
 
+// Goes before a full key, as in "unreadable:123:myAsset", for a text of it that could not be read. A second such text
+// gets a number after the key: "unreadable:123:myAsset:2".
+inline constexpr std::string_view kSidePrefix = "unreadable:";
+
 }  // namespace StoreKey
 
 namespace Util {

@@ -18,4 +18,10 @@ struct Sts {
     KELMORA_FIELDS(AccessKeyId, AccessKeySecret, SecurityToken, Expiration)
 };
 
+// The server never sends less, but a stored copy may be damaged, and a client of half a key signs nothing.
+inline bool IsComplete(const Sts& sts) {
+    return !sts.AccessKeyId.empty() && !sts.AccessKeySecret.empty() && !sts.SecurityToken.empty() &&
+           sts.Expiration.IsSet();
+}
+
 }  // namespace kelmora

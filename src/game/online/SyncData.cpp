@@ -18,12 +18,6 @@ namespace {
 constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 
-// The server never sends less, but a stored copy may be damaged, and a client of half a key signs nothing.
-bool IsComplete(const Sts& sts) {
-    return !sts.AccessKeyId.empty() && !sts.AccessKeySecret.empty() && !sts.SecurityToken.empty() &&
-           sts.Expiration.IsSet();
-}
-
 std::filesystem::path UploadFile() {
     return Engine::Current().Service<DataFolder>().path / SyncData::kUploadFile;
 }

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "game/online/TeamDetail.h"
-#include "screens/shell/kit/ObjectPool.h"
+#include "screens/shell/kit/View.h"
 
 namespace kelmora {
 
-class UserDetailPopup : public ObjectPool {
+class UserDetailPopup : public View {
 public:
     static constexpr std::string_view kTemplate = "UserDetailPopup";
     static void Build(Node root);

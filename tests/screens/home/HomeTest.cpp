@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <set>
+
 #include "game/economy/EntrustBoard.h"
+#include "screens/home/HomeDoors.h"
 #include "screens/shell/kit/View.h"
 #include "support/screens/ScreenFixture.h"
 
@@ -22,23 +26,30 @@ TEST_F(HomeTest, EachDayHasItsEntrustsBeforeAnythingIsPressed) {
     EXPECT_TRUE(EntrustBoard::HasUnfinished());
 }
 
-// A fault in a press fails the test.
-TEST_F(HomeTest, EveryDoorOpensItsPopupAndItsCloseButtonClosesIt) {
-    constexpr std::pair<std::string_view, std::string_view> kDoors[] = {
-        {"InventoryBtn", "InventoryPopup"}, {"CraftingBtn", "CraftingPopup"}, {"AlchemyBtn", "CraftingPopup"},
-        {"RecruitBtn", "RecruitPopup"},     {"EmailBtn", "EmailPopup"},       {"ResolveBtn", "ResolvePopup"},
-        {"ShopBtn", "ShopPopup"},           {"LibraryBtn", "LibraryPopup"},   {"InvadeBtn", "InvadePopup"},
-        {"RankBtn", "RankPopup"},           {"WelfareBtn", "WelfarePopup"},   {"AchievementBtn", "AchievementPopup"},
-        {"HallBtn", "HallPopup"},           {"ChatBtn", "ChatPopup"},         {"WxMpBtn", "WxMpPopup"},
-        {"AvatarBtn", "SettingPopup"},      {"FairyStone", "MoneyTreePopup"},
-    };
-    for (const auto& [door, popup] : kDoors) {
+// The popups and panels that the canvas shows.
+std::set<std::string> ShownOnCanvas() {
+    std::set<std::string> shown;
+    for (const Object& child : Canvas()->Children()) {
+        if (child.IsActiveInHierarchy()) shown.insert(child.name);
+    }
+    return shown;
+}
+
+// Each of the home view's doors, and two more that its asset bar and avatar open. A fault in a press fails the test.
+TEST_F(HomeTest, EveryDoorOpensAPopupAndItsCloseButtonClosesIt) {
+    std::vector<std::string_view> doors{"AvatarBtn", "FairyStone"};
+    for (const HomeDoors::Building& building : HomeDoors::kBuildings) doors.emplace_back(building.button);
+    for (const HomeDoors::Menu& menu : HomeDoors::kMenus) doors.emplace_back(menu.button);
+    for (const std::string_view door : doors) {
+        SCOPED_TRACE(door);
         Enter("Home");
+        const std::set<std::string> before = ShownOnCanvas();
         Click(door);
-        Object* const opened = engine.FindActive(popup);
-        ASSERT_TRUE(opened) << door;
-        Click(Widget(*opened)["CloseBtn"]);
-        EXPECT_FALSE(engine.FindActive(popup)) << popup;
+        std::vector<std::string> opened;
+        std::ranges::set_difference(ShownOnCanvas(), before, std::back_inserter(opened));
+        ASSERT_EQ(opened.size(), 1U) << testing::PrintToString(opened);
+        Click(Find(opened.front())["CloseBtn"]);
+        EXPECT_FALSE(engine.FindActive(opened.front())) << opened.front();
     }
 }
 
