@@ -90,7 +90,7 @@ struct Guarded {
 };
 
 void CollectGuarded(const Object& object, Rect view, std::vector<Guarded>& found) {
-    if (!object.IsActiveSelf()) return;
+    if (!object.IsActiveSelf() || object.GetComponent<Msg>()) return;
     const Rect rect = object.CanvasRect();
     const auto* image = object.GetComponent<Image>();
     const auto* text = object.GetComponent<Text>();
@@ -201,6 +201,24 @@ TEST_F(ToastTest, AToastOverAnyPopupCoversNoTitleControlOrText) {
         engine.TakeFaults();  // a popup opened without the scene that opens it may miss some of what it shows
     }
     EXPECT_GE(popups, 35);
+}
+
+// The first toast lies below the popup in the canvas's order, but it is drawn over it all the same.
+TEST_F(ToastTest, AToastShownBeforeAPopupOpensIsNotCoveredByTheNextOne) {
+    for (const std::string_view scene : {"Home", "Adventure"}) {
+        Enter(scene);
+        Wait(0.5);
+        ShowToast("体力不足");
+        Wait(0.3);
+        OpenPopup("GiftCodePopup");
+        Wait(0.3);
+        ShowToast("礼包码不存在");
+        Wait(0.3);
+        const std::vector<Rect> toasts = ToastRects();
+        ASSERT_EQ(toasts.size(), 2u) << scene;
+        EXPECT_FALSE(toasts[0].Overlaps(toasts[1])) << scene;
+        Wait(1.5);
+    }
 }
 
 TEST_F(ToastTest, TwoRefusalsInARowShowBothAndTheLaterOnTop) {

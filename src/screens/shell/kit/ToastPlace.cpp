@@ -44,34 +44,29 @@ bool IsGuarded(const Object& object) {
 }
 
 // Adds what the object and those below it hold, as far as it shows inside `view`. A popup's dimmer is no frame, and
-// a picture behind the whole screen no art.
-void Collect(const Object& object, Rect view, ToastSurroundings& around) {
-    if (!object.IsActiveSelf()) return;
+// a picture behind the whole screen no art. Returns whether it holds a dimmer that covers the whole canvas and so puts
+// whatever lies below out of reach.
+bool Collect(const Object& object, Rect view, const Rect& whole, ToastSurroundings& around) {
+    if (!object.IsActiveSelf()) return false;
     const Rect rect = object.CanvasRect();
     const Rect shown = rect.Intersection(view);
-    if (!shown.IsEmpty() && !object.GetComponent<Popup>()) {
+    bool dims = false;
+    if (object.GetComponent<Popup>()) {
+        dims = Area(rect.Intersection(whole)) >= Area(whole);
+    } else if (!shown.IsEmpty()) {
         const auto* graphic = object.GetComponent<Graphic>();
         const auto* image = object.GetComponent<Image>();
         if (IsGuarded(object)) {
             around.guarded.push_back(shown);
         } else if (graphic && graphic->TakesHits()) {
             around.frames.push_back(shown);
-        } else if (image && image->GetSprite() && Area(shown) < kCanvasSize.x * kCanvasSize.y) {
+        } else if (image && image->GetSprite() && Area(shown) < Area(whole)) {
             around.art.push_back(shown);
         }
     }
     if (object.GetComponent<ClipMask>()) view = shown;
-    for (const Object& child : object.Children()) Collect(child, view, around);
-}
-
-bool DimsWhatLiesBelow(const Object& layer, const Rect& canvas) {
-    for (const Popup* popup : layer.GetComponentsInChildren<Popup>()) {
-        const Object& backdrop = popup->GetObject();
-        if (backdrop.IsActiveInHierarchy() && Area(backdrop.CanvasRect().Intersection(canvas)) >= Area(canvas)) {
-            return true;
-        }
-    }
-    return false;
+    for (const Object& child : object.Children()) dims = Collect(child, view, whole, around) || dims;
+    return dims;
 }
 
 }  // namespace
@@ -104,16 +99,17 @@ ToastSurroundings SurroundingsOf(const Object& canvas, const Object& toast) {
     ToastSurroundings around;
     const Rect whole = canvas.CanvasRect();
     std::vector<const Object*> layers;
-    for (const Object& child : canvas.Children()) layers.push_back(&child);
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        const Object& each = **layer;
-        if (&each == &toast || !each.IsActiveSelf()) continue;
-        if (each.GetComponent<Msg>()) {
-            around.guarded.push_back(each.Child("Strip").CanvasRect());
-            continue;
+    for (const Object& child : canvas.Children()) {
+        if (&child == &toast || !child.IsActiveSelf()) continue;
+        // Every toast is drawn over every popup, also over one that opened after it.
+        if (child.GetComponent<Msg>()) {
+            around.guarded.push_back(child.Child("Strip").CanvasRect());
+        } else {
+            layers.push_back(&child);
         }
-        Collect(each, whole, around);
-        if (DimsWhatLiesBelow(each, whole)) break;
+    }
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        if (Collect(**layer, whole, whole, around)) break;
     }
     return around;
 }
