@@ -1,6 +1,8 @@
 #include <functional>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "engine/ui/Appearance.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -87,6 +89,7 @@ TEST(ToastPlaceTest, ToastsInARowStackInsteadOfCoveringEachOther) {
 struct Guarded {
     std::string path;
     Rect rect;
+    bool control = false;  // a button, a field or a slider; otherwise a text or a title
 };
 
 void CollectGuarded(const Object& object, Rect view, std::vector<Guarded>& found) {
@@ -94,11 +97,13 @@ void CollectGuarded(const Object& object, Rect view, std::vector<Guarded>& found
     const Rect rect = object.CanvasRect();
     const auto* image = object.GetComponent<Image>();
     const auto* text = object.GetComponent<Text>();
-    const bool guarded = object.GetComponent<Button>() || object.GetComponent<TextField>() ||
-                         object.GetComponent<Slider>() || (text && !text->VisibleText().empty()) ||
-                         (image && image->SpritePath() == "UI/title_plaque");
-    if (guarded && !object.GetComponent<Popup>()) {
-        if (const Rect seen = rect.Intersection(view); !seen.IsEmpty()) found.push_back({object.Path(), seen});
+    const bool read = (text && !text->VisibleText().empty()) || (image && image->SpritePath() == "UI/title_plaque");
+    const bool control =
+        !read && (object.GetComponent<Button>() || object.GetComponent<TextField>() || object.GetComponent<Slider>());
+    if ((read || control) && !object.GetComponent<Popup>()) {
+        if (const Rect seen = rect.Intersection(view); !seen.IsEmpty()) {
+            found.push_back({object.Path(), seen, control});
+        }
     }
     if (object.GetComponent<ClipMask>()) view = view.Intersection(rect);
     for (const Object& child : object.Children()) CollectGuarded(child, view, found);
@@ -146,6 +151,20 @@ const std::map<std::string_view, std::function<void(Widget)>>& Openers() {
     return openers;
 }
 
+// The player and two others, for the arena to show.
+std::vector<std::shared_ptr<UserBattleArray>> ArenaRanking() {
+    std::vector<std::shared_ptr<UserBattleArray>> ranking;
+    for (const auto& [id, name] : {std::pair{7, "玄枢子"}, {3, "慕容云"}, {4, "白素"}}) {
+        auto team = std::make_shared<UserBattleArray>();
+        team->userId = id;
+        team->nickName = name;
+        team->integral = 1000;
+        team->state = UserBattleArray::kSeasonRunning;
+        ranking.push_back(team);
+    }
+    return ranking;
+}
+
 class ToastTest : public ScreenFixture {
 protected:
     ToastTest() {
@@ -178,10 +197,26 @@ protected:
         if (engine.SceneName() != "Home") Enter("Home");
     }
 
+    // Where no place across the middle of the canvas clears all of them, as among the home view's buildings, the
+    // toast may lie over the edge of a control, never over a text or a title.
     void ExpectClear(const Rect& toast, const Widget& popup, std::string_view name) {
+        constexpr float kEdgeOfAControl = 0.05f;
         std::vector<Guarded> guarded;
         CollectGuarded(*popup, Canvas()->CanvasRect(), guarded);
-        for (const Guarded& each : guarded) EXPECT_FALSE(toast.Overlaps(each.rect)) << name << ": " << each.path;
+        bool roomy = false;
+        for (float y = 0; y + toast.height <= kCanvasSize.y && !roomy; ++y) {
+            const Rect place{toast.x, y, toast.width, toast.height};
+            roomy = std::ranges::none_of(guarded, [&](const Guarded& each) { return place.Overlaps(each.rect); });
+        }
+        for (const Guarded& each : guarded) {
+            const Rect covered = toast.Intersection(each.rect);
+            if (roomy || !each.control) {
+                EXPECT_TRUE(covered.IsEmpty()) << name << ": " << each.path;
+            } else {
+                EXPECT_LE(covered.width * covered.height, each.rect.width * each.rect.height * kEdgeOfAControl)
+                    << name << ": " << each.path;
+            }
+        }
     }
 };
 
@@ -201,6 +236,61 @@ TEST_F(ToastTest, AToastOverAnyPopupCoversNoTitleControlOrText) {
         engine.TakeFaults();  // a popup opened without the scene that opens it may miss some of what it shows
     }
     EXPECT_GE(popups, 35);
+}
+
+// Each scene as it opens, and with the panels that it builds in opened by their buttons: a toast lies clear of every
+// title, control and text of what is on top. A new scene goes into this table.
+TEST_F(ToastTest, AToastOverAnySceneCoversNoTitleControlOrText) {
+    struct Case {
+        std::string_view scene;
+        std::string_view press;  // a button that opens a panel of the scene's own
+        std::string_view panel;
+        bool ranking = false;  // it shows once the server has sent the arena's ranking
+    };
+    const Case cases[] = {
+        {"Home", "", ""},
+        {"Home", "WxMpBtn", "WxMpPopup"},
+        {"ResourceArea", "", ""},
+        {"HeroPanel", "", ""},
+        {"HeroPanel", "FiveElementBtn", "FiveElementPopup"},
+        {"Follower", "", ""},
+        {"Adventure", "", ""},
+        {"Trial", "", ""},
+        {"Tower", "", ""},
+        {"Arena", "", "", true},
+        {"Arena", "RecordBtn", "RecordPopup", true},
+        {"Arena", "TipBtn", "TipPopup", true},
+        {"Arena", "RankBtn", "ArenaRankPopup", true},
+        {"Login", "", ""},
+        {"Login", "", "AgreementPopup"},  // a new player's agreement opens by itself
+        {"Login", "CurrentArea", "AreaPopup"},
+    };
+    for (const Case& each : cases) {
+        const std::string name = fmt::format("{} {}", each.scene, each.panel);
+        Enter(each.scene);
+        if (each.ranking) network.Answer("listTopByIntegral", 200, Envelope(ArenaRanking()));
+        Wait(0.5);
+        // What opens by itself, such as the day's award or the agreement, is closed first.
+        for (Object& child : Canvas()->Children()) {
+            const Popup* popup = child.GetComponentInChildren<Popup>();
+            if (!popup || &*popup->popup != &child || child.name == each.panel) continue;
+            if (popup->destroyFlag) {
+                child.Destroy();
+            } else {
+                child.SetActive(false);
+            }
+        }
+        if (!each.press.empty()) Click(each.press);
+        Wait(0.3);
+        ShowToast("礼包码不存在");
+        Wait(0.3);
+        const std::vector<Rect> toasts = ToastRects();
+        ASSERT_EQ(toasts.size(), 1u) << name;
+        EXPECT_TRUE(WithinCanvas(toasts[0])) << name;
+        ExpectClear(toasts[0], each.panel.empty() ? Canvas() : Find(each.panel), name);
+        Wait(1.5);
+        engine.TakeFaults();
+    }
 }
 
 // The first toast lies below the popup in the canvas's order, but it is drawn over it all the same.

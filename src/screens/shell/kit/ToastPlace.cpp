@@ -30,6 +30,16 @@ float Covered(const Rect& toast, const std::vector<Rect>& rects) {
     return area;
 }
 
+// How much of them it covers, each by its own share: a whole small button weighs more than a corner of a large one.
+// In thousandths, so that places that differ by a rounding error count as alike.
+float SharesCovered(const Rect& toast, const std::vector<Rect>& rects) {
+    float shares = 0;
+    for (const Rect& rect : rects) {
+        if (!rect.IsEmpty()) shares += Area(toast.Intersection(rect)) / Area(rect);
+    }
+    return std::round(shares * 1000);
+}
+
 Rect Grown(const Rect& rect, float by) {
     return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
 }
@@ -43,16 +53,15 @@ bool IsGuarded(const Object& object) {
     return text && !text->VisibleText().empty();
 }
 
-// Adds what the object and those below it hold, as far as it shows inside `view`. A popup's dimmer is no frame, and
-// a picture behind the whole screen no art. Returns whether it holds a dimmer that covers the whole canvas and so puts
-// whatever lies below out of reach.
-bool Collect(const Object& object, Rect view, const Rect& whole, ToastSurroundings& around) {
-    if (!object.IsActiveSelf()) return false;
+// Adds what the object and those below it hold, as far as it shows inside `view`, in the order in which they are
+// drawn. A dimmer that covers the whole canvas puts all that was drawn before it out of reach; it is no frame itself,
+// and a picture behind the whole screen no art.
+void Collect(const Object& object, Rect view, const Rect& whole, ToastSurroundings& around) {
+    if (!object.IsActiveSelf() || object.GetComponent<Msg>()) return;
     const Rect rect = object.CanvasRect();
     const Rect shown = rect.Intersection(view);
-    bool dims = false;
     if (object.GetComponent<Popup>()) {
-        dims = Area(rect.Intersection(whole)) >= Area(whole);
+        if (Area(rect.Intersection(whole)) >= Area(whole)) around = {};
     } else if (!shown.IsEmpty()) {
         const auto* graphic = object.GetComponent<Graphic>();
         const auto* image = object.GetComponent<Image>();
@@ -65,8 +74,7 @@ bool Collect(const Object& object, Rect view, const Rect& whole, ToastSurroundin
         }
     }
     if (object.GetComponent<ClipMask>()) view = shown;
-    for (const Object& child : object.Children()) dims = Collect(child, view, whole, around) || dims;
-    return dims;
+    for (const Object& child : object.Children()) Collect(child, view, whole, around);
 }
 
 }  // namespace
@@ -76,15 +84,15 @@ Rect PlaceToast(Vec2 size, const ToastSurroundings& around) {
     const float x = (kCanvasSize.x - width) / 2;
     const float lowest = std::max(kEdge, kCanvasSize.y - kEdge - size.y);
 
-    // What a place covers, worst first, in whole units of area: the guarded, the room kept around them, the frames,
-    // the art. Places that cover as much are told apart by their distance from home.
+    // What a place covers, worst first: the guarded and the room kept around them, each by the shares of them that it
+    // covers, then the frames and the art in whole units of area. Places that cover as much are told apart by their
+    // distance from home.
     using Cost = std::tuple<float, float, float, float, float>;
     Rect best = Rect::Around({kCanvasSize.x / 2, kHomeY}, size);
     Cost bestCost{std::numeric_limits<float>::infinity(), 0, 0, 0, 0};
     for (float y = kEdge; y <= lowest; ++y) {
         const Rect toast{x, y, width, size.y};
-        const Cost cost{std::round(Covered(toast, around.guarded)),
-                        std::round(Covered(Grown(toast, kClearance), around.guarded)),
+        const Cost cost{SharesCovered(toast, around.guarded), SharesCovered(Grown(toast, kClearance), around.guarded),
                         std::round(Covered(toast, around.frames)), std::round(Covered(toast, around.art)),
                         std::abs(toast.Center().y - kHomeY)};
         if (cost < bestCost) {
@@ -98,18 +106,12 @@ Rect PlaceToast(Vec2 size, const ToastSurroundings& around) {
 ToastSurroundings SurroundingsOf(const Object& canvas, const Object& toast) {
     ToastSurroundings around;
     const Rect whole = canvas.CanvasRect();
-    std::vector<const Object*> layers;
-    for (const Object& child : canvas.Children()) {
-        if (&child == &toast || !child.IsActiveSelf()) continue;
-        // Every toast is drawn over every popup, also over one that opened after it.
-        if (child.GetComponent<Msg>()) {
-            around.guarded.push_back(child.Child("Strip").CanvasRect());
-        } else {
-            layers.push_back(&child);
+    for (const Object& layer : canvas.Children()) Collect(layer, whole, whole, around);
+    // Every toast is drawn over every popup, also over one that opened after it.
+    for (const Object& other : canvas.Children()) {
+        if (&other != &toast && other.IsActiveSelf() && other.GetComponent<Msg>()) {
+            around.guarded.push_back(other.Child("Strip").CanvasRect());
         }
-    }
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        if (Collect(**layer, whole, whole, around)) break;
     }
     return around;
 }
