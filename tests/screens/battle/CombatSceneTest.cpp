@@ -9,6 +9,7 @@
 #include "game/model/UserBattleArray.h"
 #include "screens/battle/combat/FloatingText.h"
 #include "support/game/LateGame.h"
+#include "support/screens/OnCanvas.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace kelmora {
@@ -39,10 +40,6 @@ std::vector<DrawnText> FloatingTexts(const Object& layer) {
         drawn.push_back({label.Require<Text>().VisibleText(), Rect::Around(rect.Center() + offset, size)});
     }
     return drawn;
-}
-
-bool WithinCanvas(const Rect& box) {
-    return box.x >= 0 && box.y >= 0 && box.Right() <= kCanvasSize.x && box.Bottom() <= kCanvasSize.y;
 }
 
 // Plans each text in turn, as the field asks for them, and checks every pair on its whole way.
@@ -165,15 +162,13 @@ TEST_F(CombatSceneTest, FloatingTextsStayOnTheCanvasAndNeverCoverEachOther) {
             for (std::size_t i = 0; i < texts.size(); ++i) {
                 const Rect& box = texts[i].box;
                 seen.insert(texts[i].text);
-                EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.Right() <= kCanvasSize.x && box.Bottom() <= kCanvasSize.y)
+                EXPECT_TRUE(WithinCanvas(box))
                     << texts[i].text << " is cut at " << box.x << "," << box.y << (doubled ? " at ×2" : " at ×1");
                 for (std::size_t j = i + 1; j < texts.size(); ++j) {
                     if (!box.Overlaps(texts[j].box)) continue;
                     if (++crossings <= 5) {
-                        ADD_FAILURE() << texts[i].text << " covers " << texts[j].text << (doubled ? " at ×2" : " at ×1")
-                                      << " DBG " << box.x << "," << box.y << "," << box.width << "," << box.height
-                                      << " / " << texts[j].box.x << "," << texts[j].box.y << "," << texts[j].box.width
-                                      << "," << texts[j].box.height << " t=" << engine.Time();
+                        ADD_FAILURE() << texts[i].text << " covers " << texts[j].text
+                                      << (doubled ? " at ×2" : " at ×1");
                     }
                 }
             }

@@ -26,6 +26,7 @@
 #include "screens/shell/kit/Notices.h"
 #include "screens/shell/kit/Popup.h"
 #include "support/game/LateGame.h"
+#include "support/screens/OnCanvas.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace kelmora {
@@ -37,10 +38,6 @@ constexpr Vec2 kToast{260, 38};
 
 bool ClearOfAll(const Rect& toast, const std::vector<Rect>& rects) {
     return std::ranges::none_of(rects, [&](const Rect& rect) { return toast.Overlaps(rect); });
-}
-
-bool WithinCanvas(const Rect& rect) {
-    return rect.x >= 0 && rect.y >= 0 && rect.Right() <= kCanvasSize.x && rect.Bottom() <= kCanvasSize.y;
 }
 
 TEST(ToastPlaceTest, AToastLiesInTheLowerHalfAndBesideAPanelThatIsInTheWay) {

@@ -43,10 +43,6 @@ private:
     FloatingCourse course_;
 };
 
-Rect Grown(const Rect& rect, float by) {
-    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
-}
-
 // Whether the two meet at any moment of their common flight.
 bool Meet(const FloatingCourse& one, const FloatingCourse& other) {
     const double from = std::max(one.time, other.time);
@@ -56,7 +52,7 @@ bool Meet(const FloatingCourse& one, const FloatingCourse& other) {
     for (double now = from; now < until; now += kSampleStep) {
         const auto a = one.BoxAt(now);
         const auto b = other.BoxAt(now);
-        if (a && b && Grown(*a, kGap).Overlaps(*b)) return true;
+        if (a && b && a->Grown(kGap).Overlaps(*b)) return true;
     }
     return false;
 }

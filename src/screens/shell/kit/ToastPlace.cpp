@@ -40,10 +40,6 @@ float SharesCovered(const Rect& toast, const std::vector<Rect>& rects) {
     return std::round(shares * 1000);
 }
 
-Rect Grown(const Rect& rect, float by) {
-    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
-}
-
 bool IsGuarded(const Object& object) {
     if (object.GetComponent<Button>() || object.GetComponent<TextField>() || object.GetComponent<Slider>() ||
         object.GetComponent<KeepClear>()) {
@@ -92,7 +88,7 @@ Rect PlaceToast(Vec2 size, const ToastSurroundings& around) {
     Cost bestCost{std::numeric_limits<float>::infinity(), 0, 0, 0, 0};
     for (float y = kEdge; y <= lowest; ++y) {
         const Rect toast{x, y, width, size.y};
-        const Cost cost{SharesCovered(toast, around.guarded), SharesCovered(Grown(toast, kClearance), around.guarded),
+        const Cost cost{SharesCovered(toast, around.guarded), SharesCovered(toast.Grown(kClearance), around.guarded),
                         std::round(Covered(toast, around.frames)), std::round(Covered(toast, around.art)),
                         std::abs(toast.Center().y - kHomeY)};
         if (cost < bestCost) {
