@@ -19,11 +19,12 @@ namespace {
 struct DrawnText {
     std::string text;
     Rect box;
+    Handle<Object> label;
 };
 
-std::vector<DrawnText> FloatingTexts(const Object& layer) {
+std::vector<DrawnText> FloatingTexts(Object& layer) {
     std::vector<DrawnText> drawn;
-    for (const Object& label : layer.Children()) {
+    for (Object& label : layer.Children()) {
         if (!label.IsActiveInHierarchy()) continue;
         const Rect rect = label.CanvasRect();
         Vec2 offset;
@@ -37,7 +38,7 @@ std::vector<DrawnText> FloatingTexts(const Object& layer) {
         }
         if (opacity <= 0) continue;
         const Vec2 size{rect.width * scale.x, rect.height * scale.y};
-        drawn.push_back({label.Require<Text>().VisibleText(), Rect::Around(rect.Center() + offset, size)});
+        drawn.push_back({label.Require<Text>().VisibleText(), Rect::Around(rect.Center() + offset, size), label});
     }
     return drawn;
 }
@@ -219,6 +220,39 @@ TEST_F(CombatSceneTest, FloatingTextsStayOnTheCanvasAndNeverCoverEachOther) {
     const auto any = [&](auto holds) { return std::ranges::any_of(seen, holds); };
     EXPECT_TRUE(any([](const std::string& text) { return text.starts_with("暴击"); }));
     EXPECT_TRUE(any([](const std::string& text) { return text.find('%') != std::string::npos; }));
+}
+
+// A skipped battle shows no texts: neither those that were still waiting for their turn as the player pressed skip,
+// nor those of the blows under way, which land before the rest is resolved at once.
+TEST_F(CombatSceneTest, NoTextComesUpAfterTheBattleIsSkipped) {
+    LateGame::Fill(Player::Current());
+    GameManager::gm->battleType = BattleType::Fight;
+    HeroTeam enemies;
+    for (auto& hero : enemies) hero = LateGame::MakeHero();
+    GameManager::gm->enemyTeam = enemies;
+    Enter("Combat");
+
+    // Until a figure has more texts than it can show at once, so that some wait.
+    const auto waiting = [&] {
+        std::ptrdiff_t labels = 0;
+        for (const Object& label : Find("Texts")->Children()) labels += label.IsActiveSelf() ? 1 : 0;
+        return labels > std::ssize(FloatingTexts(*Find("Texts"))) + 2;
+    };
+    for (int frame = 0; frame < 60 * 40 && !(waiting() && Find("SkipBtn").IsShown()); ++frame) Step();
+    ASSERT_TRUE(waiting());
+    std::vector<Handle<Object>> shown;
+    for (const DrawnText& text : FloatingTexts(*Find("Texts"))) shown.push_back(text.label);
+
+    Click("SkipBtn");
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        for (const DrawnText& text : FloatingTexts(*Find("Texts"))) {
+            if (std::ranges::find(shown, text.label) != shown.end()) continue;
+            ADD_FAILURE() << text.text << " came up after the skip";
+            shown.push_back(text.label);
+        }
+        Step();
+    }
+    EXPECT_NE(engine.FindActive("ResultWrapper"), nullptr) << "the skipped battle ends as it would";
 }
 
 TEST_F(CombatSceneTest, ASaveThatHasLostItsLeaderStillFightsAndShowsItsFigures) {

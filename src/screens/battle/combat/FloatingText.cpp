@@ -36,6 +36,8 @@ class FloatingLabel final : public Posed {
 public:
     explicit FloatingLabel(const FloatingCourse& course) : course_(course) { pose = course.PoseAt(Now()); }
 
+    bool HasAppeared() const { return course_.time <= Now(); }
+
 private:
     static double Now() { return Engine::Current().Time(); }
     void Awake() override { SetUpdating(true); }
@@ -165,6 +167,14 @@ Node AddFloatingText(Node parent, std::string text, const FloatingStyle& style) 
 void Fly(Node label, const FloatingCourse& course) {
     label.CenterAt(course.start.x, course.start.y).With<FloatingLabel>(course);
     label->DestroyAfter(course.time + kFloatingSeconds - Engine::Current().Time());
+}
+
+void DropWaitingTexts(Node parent) {
+    for (Object& label : parent->Children()) {
+        if (const auto* floating = label.GetComponent<FloatingLabel>(); floating && !floating->HasAppeared()) {
+            label.Destroy();
+        }
+    }
 }
 
 }  // namespace kelmora

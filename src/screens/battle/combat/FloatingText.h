@@ -53,5 +53,7 @@ FloatingCourse PlanFloatingText(int owner, Vec2 start, Vec2 size, double now, st
 Node AddFloatingText(Node parent, std::string text, const FloatingStyle& style);
 // Sends it along `course`; it goes once it has faded.
 void Fly(Node label, const FloatingCourse& course);
+// Removes the texts of `parent` that are still waiting to appear.
+void DropWaitingTexts(Node parent);
 
 }  // namespace kelmora
