@@ -45,6 +45,8 @@ struct Rect {
     constexpr Vec2 Size() const { return {width, height}; }
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
+    // Larger by `by` on every side.
+    constexpr Rect Grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
 
     constexpr bool Contains(Vec2 point) const {
         return point.x >= x && point.x < Right() && point.y >= y && point.y < Bottom();

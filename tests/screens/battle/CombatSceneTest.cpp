@@ -9,6 +9,7 @@
 #include "game/model/UserBattleArray.h"
 #include "screens/battle/combat/FloatingText.h"
 #include "support/game/LateGame.h"
+#include "support/screens/OnCanvas.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace kelmora {
@@ -18,11 +19,12 @@ namespace {
 struct DrawnText {
     std::string text;
     Rect box;
+    Handle<Object> label;
 };
 
-std::vector<DrawnText> FloatingTexts(const Object& layer) {
+std::vector<DrawnText> FloatingTexts(Object& layer) {
     std::vector<DrawnText> drawn;
-    for (const Object& label : layer.Children()) {
+    for (Object& label : layer.Children()) {
         if (!label.IsActiveInHierarchy()) continue;
         const Rect rect = label.CanvasRect();
         Vec2 offset;
@@ -36,21 +38,27 @@ std::vector<DrawnText> FloatingTexts(const Object& layer) {
         }
         if (opacity <= 0) continue;
         const Vec2 size{rect.width * scale.x, rect.height * scale.y};
-        drawn.push_back({label.Require<Text>().VisibleText(), Rect::Around(rect.Center() + offset, size)});
+        drawn.push_back({label.Require<Text>().VisibleText(), Rect::Around(rect.Center() + offset, size), label});
     }
     return drawn;
 }
 
-bool WithinCanvas(const Rect& box) {
-    return box.x >= 0 && box.y >= 0 && box.Right() <= kCanvasSize.x && box.Bottom() <= kCanvasSize.y;
+// A text asked for at `now` comes within the longest delay, or else right in its turn after its figure's last one.
+bool InTime(const FloatingCourse& course, double now, const std::vector<FloatingCourse>& before) {
+    double turn = now;
+    for (const FloatingCourse& other : before) {
+        if (other.owner == course.owner) turn = std::max(turn, other.time + kFloatingTextSpacing);
+    }
+    return course.time >= turn - 1e-9 && course.time <= std::max(now + kLongestTextDelay, turn) + 1e-9;
 }
 
 // Plans each text in turn, as the field asks for them, and checks every pair on its whole way.
 void ExpectApartAndInside(const std::vector<std::tuple<int, Vec2, Vec2, double>>& asked) {
     std::vector<FloatingCourse> flying;
     for (const auto& [owner, start, size, now] : asked) {
-        flying.push_back(PlanFloatingText(owner, start, size, now, flying));
-        EXPECT_LE(flying.back().time - now, 1.0) << "a text of figure " << owner << " waits too long";
+        const FloatingCourse course = PlanFloatingText(owner, start, size, now, flying);
+        EXPECT_TRUE(InTime(course, now, flying)) << "a text of figure " << owner << " waits " << course.time - now;
+        flying.push_back(course);
     }
     for (double now = 0; now < 4; now += 1.0 / 240) {
         for (std::size_t i = 0; i < flying.size(); ++i) {
@@ -66,7 +74,7 @@ void ExpectApartAndInside(const std::vector<std::tuple<int, Vec2, Vec2, double>>
     for (std::size_t i = 1; i < flying.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
             if (flying[j].owner == flying[i].owner) {
-                EXPECT_GE(flying[i].time, flying[j].time) << "out of turn: " << i;
+                EXPECT_GE(flying[i].time - flying[j].time, kFloatingTextSpacing - 1e-9) << "out of turn: " << i;
             }
         }
     }
@@ -84,6 +92,37 @@ TEST(FloatingTextTest, TextsThatStartTogetherRiseApart) {
                           {0, {134, 370}, kWord, 1.1},
                           {2, {50, 306}, kWord, 1},
                           {3, {50, 438}, kCrit, 1.02}});
+}
+
+// The texts of one figure come in the order asked for, a moment apart, even where a lift would clear them sooner.
+TEST(FloatingTextTest, ThreeTextsAskedForOverOneFigureAtOnceAppearAtLeast150MillisecondsApart) {
+    std::vector<FloatingCourse> flying;
+    for (int n = 0; n < 3; ++n) flying.push_back(PlanFloatingText(0, {134, 370}, {90, 22}, 1, flying));
+    EXPECT_DOUBLE_EQ(flying[0].time, 1);
+    EXPECT_GE(flying[1].time, 1.15 - 1e-9);
+    EXPECT_GE(flying[2].time, flying[1].time + 0.15 - 1e-9);
+    EXPECT_LE(flying[2].time, 1 + kLongestTextDelay);
+}
+
+// A skill's many hits, its states and a heal on one figure, while its neighbours show theirs: each text starts as soon
+// as its turn on the figure allows, or within the longest delay, and rises from close to its place over the figure.
+TEST(FloatingTextTest, ABurstOfTextsOnOneFigureComesInTimeAndStaysOverIt) {
+    constexpr double kNow = 3;
+    constexpr Vec2 kAbove{134, 370};
+    std::vector<FloatingCourse> flying;
+    for (const auto& [owner, start] : {std::pair{2, Vec2{50, 306}}, {3, {50, 438}}, {1, {134, 504}}}) {
+        flying.push_back(PlanFloatingText(owner, start, {150, 31}, kNow, flying));
+        flying.push_back(PlanFloatingText(owner, start, {90, 22}, kNow, flying));
+    }
+    for (int n = 0; n < 16; ++n) {
+        const Vec2 size = n % 3 == 0 ? Vec2{150, 31} : n % 3 == 1 ? Vec2{90, 22} : Vec2{160, 18};
+        const FloatingCourse course = PlanFloatingText(0, kAbove, size, kNow, flying);
+        EXPECT_TRUE(InTime(course, kNow, flying)) << n << " waits " << course.time - kNow;
+        flying.push_back(course);
+        EXPECT_FLOAT_EQ(course.start.x, kAbove.x) << n;
+        EXPECT_LE(kAbove.y - course.start.y, kHighestTextLift) << n;
+        EXPECT_GE(kAbove.y - course.start.y, -kDeepestTextDrop) << n;
+    }
 }
 
 // A long state on a figure at the edge, and texts at the top and the foot of the field.
@@ -165,15 +204,13 @@ TEST_F(CombatSceneTest, FloatingTextsStayOnTheCanvasAndNeverCoverEachOther) {
             for (std::size_t i = 0; i < texts.size(); ++i) {
                 const Rect& box = texts[i].box;
                 seen.insert(texts[i].text);
-                EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.Right() <= kCanvasSize.x && box.Bottom() <= kCanvasSize.y)
+                EXPECT_TRUE(WithinCanvas(box))
                     << texts[i].text << " is cut at " << box.x << "," << box.y << (doubled ? " at ×2" : " at ×1");
                 for (std::size_t j = i + 1; j < texts.size(); ++j) {
                     if (!box.Overlaps(texts[j].box)) continue;
                     if (++crossings <= 5) {
-                        ADD_FAILURE() << texts[i].text << " covers " << texts[j].text << (doubled ? " at ×2" : " at ×1")
-                                      << " DBG " << box.x << "," << box.y << "," << box.width << "," << box.height
-                                      << " / " << texts[j].box.x << "," << texts[j].box.y << "," << texts[j].box.width
-                                      << "," << texts[j].box.height << " t=" << engine.Time();
+                        ADD_FAILURE() << texts[i].text << " covers " << texts[j].text
+                                      << (doubled ? " at ×2" : " at ×1");
                     }
                 }
             }
@@ -183,6 +220,39 @@ TEST_F(CombatSceneTest, FloatingTextsStayOnTheCanvasAndNeverCoverEachOther) {
     const auto any = [&](auto holds) { return std::ranges::any_of(seen, holds); };
     EXPECT_TRUE(any([](const std::string& text) { return text.starts_with("暴击"); }));
     EXPECT_TRUE(any([](const std::string& text) { return text.find('%') != std::string::npos; }));
+}
+
+// A skipped battle shows no texts: neither those that were still waiting for their turn as the player pressed skip,
+// nor those of the blows under way, which land before the rest is resolved at once.
+TEST_F(CombatSceneTest, NoTextComesUpAfterTheBattleIsSkipped) {
+    LateGame::Fill(Player::Current());
+    GameManager::gm->battleType = BattleType::Fight;
+    HeroTeam enemies;
+    for (auto& hero : enemies) hero = LateGame::MakeHero();
+    GameManager::gm->enemyTeam = enemies;
+    Enter("Combat");
+
+    // Until a figure has more texts than it can show at once, so that some wait.
+    const auto waiting = [&] {
+        std::ptrdiff_t labels = 0;
+        for (const Object& label : Find("Texts")->Children()) labels += label.IsActiveSelf() ? 1 : 0;
+        return labels > std::ssize(FloatingTexts(*Find("Texts"))) + 2;
+    };
+    for (int frame = 0; frame < 60 * 40 && !(waiting() && Find("SkipBtn").IsShown()); ++frame) Step();
+    ASSERT_TRUE(waiting());
+    std::vector<Handle<Object>> shown;
+    for (const DrawnText& text : FloatingTexts(*Find("Texts"))) shown.push_back(text.label);
+
+    Click("SkipBtn");
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        for (const DrawnText& text : FloatingTexts(*Find("Texts"))) {
+            if (std::ranges::find(shown, text.label) != shown.end()) continue;
+            ADD_FAILURE() << text.text << " came up after the skip";
+            shown.push_back(text.label);
+        }
+        Step();
+    }
+    EXPECT_NE(engine.FindActive("ResultWrapper"), nullptr) << "the skipped battle ends as it would";
 }
 
 TEST_F(CombatSceneTest, ASaveThatHasLostItsLeaderStillFightsAndShowsItsFigures) {

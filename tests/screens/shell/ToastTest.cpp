@@ -1,5 +1,12 @@
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstdio>
 #include <functional>
 #include <map>
+
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/ui/Appearance.h"
 #include "engine/ui/Button.h"
@@ -19,6 +26,7 @@
 #include "screens/shell/kit/Notices.h"
 #include "screens/shell/kit/Popup.h"
 #include "support/game/LateGame.h"
+#include "support/screens/OnCanvas.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace kelmora {
@@ -30,10 +38,6 @@ constexpr Vec2 kToast{260, 38};
 
 bool ClearOfAll(const Rect& toast, const std::vector<Rect>& rects) {
     return std::ranges::none_of(rects, [&](const Rect& rect) { return toast.Overlaps(rect); });
-}
-
-bool WithinCanvas(const Rect& rect) {
-    return rect.x >= 0 && rect.y >= 0 && rect.Right() <= kCanvasSize.x && rect.Bottom() <= kCanvasSize.y;
 }
 
 TEST(ToastPlaceTest, AToastLiesInTheLowerHalfAndBesideAPanelThatIsInTheWay) {
@@ -87,18 +91,21 @@ TEST(ToastPlaceTest, ToastsInARowStackInsteadOfCoveringEachOther) {
 struct Guarded {
     std::string path;
     Rect rect;
+    bool control = false;  // a button, a field or a slider; otherwise a text or a title
 };
 
 void CollectGuarded(const Object& object, Rect view, std::vector<Guarded>& found) {
-    if (!object.IsActiveSelf()) return;
+    if (!object.IsActiveSelf() || object.GetComponent<Msg>()) return;
     const Rect rect = object.CanvasRect();
     const auto* image = object.GetComponent<Image>();
     const auto* text = object.GetComponent<Text>();
-    const bool guarded = object.GetComponent<Button>() || object.GetComponent<TextField>() ||
-                         object.GetComponent<Slider>() || (text && !text->VisibleText().empty()) ||
-                         (image && image->SpritePath() == "UI/title_plaque");
-    if (guarded && !object.GetComponent<Popup>()) {
-        if (const Rect seen = rect.Intersection(view); !seen.IsEmpty()) found.push_back({object.Path(), seen});
+    const bool read = (text && !text->VisibleText().empty()) || (image && image->SpritePath() == "UI/title_plaque");
+    const bool control =
+        !read && (object.GetComponent<Button>() || object.GetComponent<TextField>() || object.GetComponent<Slider>());
+    if ((read || control) && !object.GetComponent<Popup>()) {
+        if (const Rect seen = rect.Intersection(view); !seen.IsEmpty()) {
+            found.push_back({object.Path(), seen, control});
+        }
     }
     if (object.GetComponent<ClipMask>()) view = view.Intersection(rect);
     for (const Object& child : object.Children()) CollectGuarded(child, view, found);
@@ -146,6 +153,51 @@ const std::map<std::string_view, std::function<void(Widget)>>& Openers() {
     return openers;
 }
 
+// The player and two others, for the arena to show.
+std::vector<std::shared_ptr<UserBattleArray>> ArenaRanking() {
+    std::vector<std::shared_ptr<UserBattleArray>> ranking;
+    for (const auto& [id, name] : {std::pair{7, "玄枢子"}, {3, "慕容云"}, {4, "白素"}}) {
+        auto team = std::make_shared<UserBattleArray>();
+        team->userId = id;
+        team->nickName = name;
+        team->integral = 1000;
+        team->state = UserBattleArray::kSeasonRunning;
+        ranking.push_back(team);
+    }
+    return ranking;
+}
+
+// Names the popup being opened should it crash, as one that needs a subject that Openers() does not give it does: the
+// crash then ends the whole program, test and all. A crash goes on to the handler that was there before, which ends
+// the program as it would have.
+class CrashNote {
+public:
+    explicit CrashNote(std::string_view popup) {
+        const int length = std::snprintf(note_.data(), note_.size(),
+                                         "\n%.*s crashed as it opened: does it need an entry in Openers()?\n",
+                                         static_cast<int>(popup.size()), popup.data());
+        length_ = static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(note_.size()) - 1));
+        struct sigaction action {};
+        action.sa_handler = &CrashNote::OnCrash;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGSEGV, &action, &previous_);
+    }
+    CrashNote(const CrashNote&) = delete;
+    CrashNote& operator=(const CrashNote&) = delete;
+    ~CrashNote() { sigaction(SIGSEGV, &previous_, nullptr); }
+
+private:
+    // Returning runs the faulting instruction again, under the previous handler.
+    static void OnCrash(int /*signal*/) {
+        [[maybe_unused]] const auto written = write(STDERR_FILENO, note_.data(), length_);
+        sigaction(SIGSEGV, &previous_, nullptr);
+    }
+
+    static inline std::array<char, 256> note_{};
+    static inline std::size_t length_ = 0;
+    static inline struct sigaction previous_ {};
+};
+
 class ToastTest : public ScreenFixture {
 protected:
     ToastTest() {
@@ -166,10 +218,13 @@ protected:
     void WithPopup(const std::string& name, const std::function<void(Widget)>& look) {
         std::vector<Handle<Object>> before;
         for (Object& child : Canvas()->Children()) before.emplace_back(child);
-        const Widget popup = OpenPopup(name);
-        if (const auto opener = Openers().find(name); opener != Openers().end()) opener->second(popup);
-        Wait(0.3);
-        if (popup && popup->GetComponentInChildren<Popup>()) look(popup);
+        {
+            const CrashNote note(name);
+            const Widget popup = OpenPopup(name);
+            if (const auto opener = Openers().find(name); opener != Openers().end()) opener->second(popup);
+            Wait(0.3);
+            if (popup && popup->GetComponentInChildren<Popup>()) look(popup);
+        }
 
         for (Object& child : Canvas()->Children()) {
             if (std::ranges::find(before, Handle<Object>(child)) == before.end()) child.Destroy();
@@ -178,16 +233,34 @@ protected:
         if (engine.SceneName() != "Home") Enter("Home");
     }
 
+    // Where no place across the middle of the canvas clears all of them, as among the home view's buildings, the
+    // toast may lie over the edge of a control, never over a text or a title.
     void ExpectClear(const Rect& toast, const Widget& popup, std::string_view name) {
+        constexpr float kEdgeOfAControl = 0.05f;
         std::vector<Guarded> guarded;
         CollectGuarded(*popup, Canvas()->CanvasRect(), guarded);
-        for (const Guarded& each : guarded) EXPECT_FALSE(toast.Overlaps(each.rect)) << name << ": " << each.path;
+        bool roomy = false;
+        for (float y = 0; y + toast.height <= kCanvasSize.y && !roomy; ++y) {
+            const Rect place{toast.x, y, toast.width, toast.height};
+            roomy = std::ranges::none_of(guarded, [&](const Guarded& each) { return place.Overlaps(each.rect); });
+        }
+        for (const Guarded& each : guarded) {
+            const Rect covered = toast.Intersection(each.rect);
+            if (roomy || !each.control) {
+                EXPECT_TRUE(covered.IsEmpty()) << name << ": " << each.path;
+            } else {
+                EXPECT_LE(covered.width * covered.height, each.rect.width * each.rect.height * kEdgeOfAControl)
+                    << name << ": " << each.path;
+            }
+        }
     }
 };
 
 // A new popup brings its own title and buttons; wherever they are, a refusal that it shows lies beside them.
 TEST_F(ToastTest, AToastOverAnyPopupCoversNoTitleControlOrText) {
     int popups = 0;
+    // Every template is opened without the scene that opens it. One that needs a subject to show gets it from
+    // Openers() above; a new popup of that kind goes there, or this test crashes as it opens it, and says which.
     for (const std::string& name : engine.TemplateNames()) {
         WithPopup(name, [&](Widget popup) {
             ++popups;
@@ -201,6 +274,79 @@ TEST_F(ToastTest, AToastOverAnyPopupCoversNoTitleControlOrText) {
         engine.TakeFaults();  // a popup opened without the scene that opens it may miss some of what it shows
     }
     EXPECT_GE(popups, 35);
+}
+
+// Each scene as it opens, and with the panels that it builds in opened by their buttons: a toast lies clear of every
+// title, control and text of what is on top. A new scene goes into this table.
+TEST_F(ToastTest, AToastOverAnySceneCoversNoTitleControlOrText) {
+    struct Case {
+        std::string_view scene;
+        std::string_view press;  // a button that opens a panel of the scene's own
+        std::string_view panel;
+        bool ranking = false;  // it shows once the server has sent the arena's ranking
+    };
+    const Case cases[] = {
+        {"Home", "", ""},
+        {"Home", "WxMpBtn", "WxMpPopup"},
+        {"ResourceArea", "", ""},
+        {"HeroPanel", "", ""},
+        {"HeroPanel", "FiveElementBtn", "FiveElementPopup"},
+        {"Follower", "", ""},
+        {"Adventure", "", ""},
+        {"Trial", "", ""},
+        {"Tower", "", ""},
+        {"Arena", "", "", true},
+        {"Arena", "RecordBtn", "RecordPopup", true},
+        {"Arena", "TipBtn", "TipPopup", true},
+        {"Arena", "RankBtn", "ArenaRankPopup", true},
+        {"Login", "", ""},
+        {"Login", "", "AgreementPopup"},  // a new player's agreement opens by itself
+        {"Login", "CurrentArea", "AreaPopup"},
+    };
+    for (const Case& each : cases) {
+        const std::string name = fmt::format("{} {}", each.scene, each.panel);
+        Enter(each.scene);
+        if (each.ranking) network.Answer("listTopByIntegral", 200, Envelope(ArenaRanking()));
+        Wait(0.5);
+        // What opens by itself, such as the day's award or the agreement, is closed first.
+        for (Object& child : Canvas()->Children()) {
+            const Popup* popup = child.GetComponentInChildren<Popup>();
+            if (!popup || &*popup->popup != &child || child.name == each.panel) continue;
+            if (popup->destroyFlag) {
+                child.Destroy();
+            } else {
+                child.SetActive(false);
+            }
+        }
+        if (!each.press.empty()) Click(each.press);
+        Wait(0.3);
+        ShowToast("礼包码不存在");
+        Wait(0.3);
+        const std::vector<Rect> toasts = ToastRects();
+        ASSERT_EQ(toasts.size(), 1u) << name;
+        EXPECT_TRUE(WithinCanvas(toasts[0])) << name;
+        ExpectClear(toasts[0], each.panel.empty() ? Canvas() : Find(each.panel), name);
+        Wait(1.5);
+        engine.TakeFaults();
+    }
+}
+
+// The first toast lies below the popup in the canvas's order, but it is drawn over it all the same.
+TEST_F(ToastTest, AToastShownBeforeAPopupOpensIsNotCoveredByTheNextOne) {
+    for (const std::string_view scene : {"Home", "Adventure"}) {
+        Enter(scene);
+        Wait(0.5);
+        ShowToast("体力不足");
+        Wait(0.3);
+        OpenPopup("GiftCodePopup");
+        Wait(0.3);
+        ShowToast("礼包码不存在");
+        Wait(0.3);
+        const std::vector<Rect> toasts = ToastRects();
+        ASSERT_EQ(toasts.size(), 2u) << scene;
+        EXPECT_FALSE(toasts[0].Overlaps(toasts[1])) << scene;
+        Wait(1.5);
+    }
 }
 
 TEST_F(ToastTest, TwoRefusalsInARowShowBothAndTheLaterOnTop) {

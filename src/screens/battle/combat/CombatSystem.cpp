@@ -92,6 +92,7 @@ void CombatSystem::ShowRound(int round) {
 
 void CombatSystem::ShowWaveEnd(bool won) {
     waveOver_ = true;
+    EndTexts();
     Child("SkipBtn").Hide();
     ShowRound(battle_->CurrentRound());
     for (const BattleUnit* unit : battle_->Team(won ? BattleSide::Left : BattleSide::Right)) {
@@ -126,6 +127,7 @@ void CombatSystem::ShowInvadePause() {
 
 void CombatSystem::HandleSkip() {
     Child("SkipBtn").SetEnabled(false);
+    EndTexts();
     battle_->HandleSkip();
 }
 

@@ -56,11 +56,19 @@ void SetHeroSort(const Hero& hero, bool raised) {
 void FieldView::ClearField() {
     StopAllRoutines();
     flying_.clear();
+    textsEnded_ = false;
     for (const std::string_view layer : {"Floor", "Figures", "Effects", "Texts"}) {
         for (Object& child : Layer(layer)->Children()) child.Destroy();
     }
     Layer("Modal").Hide();
     Layer("SkillBanner").Hide();
+}
+
+void FieldView::EndTexts() {
+    textsEnded_ = true;
+    DropWaitingTexts(Layer("Texts"));
+    const double now = Engine::Current().Time();
+    std::erase_if(flying_, [now](const FloatingCourse& course) { return course.time > now; });
 }
 
 void FieldView::BuildHero(const BattleUnit& unit) {
@@ -229,6 +237,7 @@ void FieldView::ShowAt(const BattleUnit& unit, std::span<const Spray> sprays, st
 
 // A text rises from where its figure stands as it is asked for, and waits for as long as it would cover another.
 void FieldView::FloatOver(const BattleUnit& unit, std::string text, const FloatingStyle& style) {
+    if (textsEnded_) return;
     const double now = Engine::Current().Time();
     std::erase_if(flying_, [now](const FloatingCourse& course) { return course.time + kFloatingSeconds <= now; });
 

@@ -44,6 +44,8 @@ protected:
     void ClearField();
     void BuildHero(const BattleUnit& unit);
     void Cheer(const BattleUnit& unit) const;
+    // Drops the texts that wait for their turn and shows no more until the next wave, which has ended or is skipped.
+    void EndTexts();
 
 private:
     // One blow as the player sees it: its damage in equal parts, one after another.
@@ -66,6 +68,7 @@ private:
 
     std::array<std::array<Handle<Hero>, kTeamSize>, 2> heroes_;
     std::vector<FloatingCourse> flying_;  // the texts on their way, and those that wait for their turn
+    bool textsEnded_ = false;
     std::string lastSound_;
     double lastSoundTime_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
@@ -9,21 +11,20 @@
 namespace kelmora {
 namespace {
 
-// Steady, so that two texts on their way keep the distance at which they set out.
-constexpr Vec2 kRise{0, -96};
-constexpr float kPop = 1.4f;
+// Steady, so that two texts on their way keep the distance at which they set out; and quick enough that a text of a
+// figure 150 ms after another has room below it.
+constexpr Vec2 kRise{0, -128};
+constexpr float kPop = 1.2f;
 constexpr double kPopSeconds = 0.1;
 constexpr double kFadeFrom = kFloatingSeconds * 0.65;
 constexpr float kEdgeMargin = 4;
 constexpr float kGap = 3;  // between two texts
 
-// How finely a course is put off, and tested against another. Between two tests both texts rise alike and neither
-// grows, so a test at each start and every step after it misses no meeting.
+// How finely a course is put off and moved, and what each costs: a text a tenth of a second late is as far from what
+// caused it as one 12 units higher or lower.
 constexpr double kDelayStep = 0.01;
-constexpr double kSampleStep = 0.02;
-// Beyond this a text would no longer belong to what caused it. It comes then, even if it must touch another.
-constexpr double kLongestDelay = 2.5;
-constexpr float kLifts[] = {0, 6, 12, 18, 24, 30, 36, 42, 48, 54, 60, 66, 72, 78, 84, 90, 96, 102, 108};
+constexpr float kLiftStep = 6;
+constexpr float kLiftPerSecond = 120;
 
 constexpr Theme::Font kNumber = Theme::Font{20, kWhite}.Centered().Bold().Outlined().Plain();
 constexpr Theme::Font kWord = kNumber.Sized(17);
@@ -35,6 +36,8 @@ class FloatingLabel final : public Posed {
 public:
     explicit FloatingLabel(const FloatingCourse& course) : course_(course) { pose = course.PoseAt(Now()); }
 
+    bool HasAppeared() const { return course_.time <= Now(); }
+
 private:
     static double Now() { return Engine::Current().Time(); }
     void Awake() override { SetUpdating(true); }
@@ -43,22 +46,39 @@ private:
     FloatingCourse course_;
 };
 
-Rect Grown(const Rect& rect, float by) {
-    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
-}
-
-// Whether the two meet at any moment of their common flight.
+// Whether the two meet at any moment of their common flight. Both rise alike, so the gap between their centres stays
+// as it is while they fly together, and neither ever grows: their boxes are at their largest as the later one appears,
+// and if they do not meet then, they never do.
 bool Meet(const FloatingCourse& one, const FloatingCourse& other) {
     const double from = std::max(one.time, other.time);
-    const double until = std::min(one.time, other.time) + kFloatingSeconds;
-    // Both rise straight up: side by side, they never meet.
-    if (std::abs(one.start.x - other.start.x) >= (one.size.x + other.size.x) * kPop / 2 + kGap) return false;
-    for (double now = from; now < until; now += kSampleStep) {
-        const auto a = one.BoxAt(now);
-        const auto b = other.BoxAt(now);
-        if (a && b && Grown(*a, kGap).Overlaps(*b)) return true;
-    }
-    return false;
+    if (from >= std::min(one.time, other.time) + kFloatingSeconds) return false;
+    const auto a = one.BoxAt(from);
+    const auto b = other.BoxAt(from);
+    return a && b && a->Grown(kGap).Overlaps(*b);
+}
+
+// The ways a text may be put off and moved up or down, cheapest first; of two that cost as much, the sooner. A lift
+// clears the texts that start with it, a drop the ones of its figure that went up just before.
+struct Detour {
+    double delay = 0;
+    float lift = 0;
+};
+
+const std::vector<Detour>& Detours() {
+    static const std::vector<Detour> detours = [] {
+        std::vector<Detour> all;
+        const auto steps = static_cast<int>(std::lround(kLongestTextDelay / kDelayStep));
+        for (int step = 0; step <= steps; ++step) {
+            for (float lift = -kDeepestTextDrop; lift <= kHighestTextLift; lift += kLiftStep) {
+                all.push_back({step * kDelayStep, lift});
+            }
+        }
+        std::ranges::stable_sort(all, {}, [](const Detour& detour) {
+            return std::lround((detour.delay * kLiftPerSecond + std::abs(detour.lift)) * 1000);
+        });
+        return all;
+    }();
+    return detours;
 }
 
 // The start moved so that the text, however large its pop and however high its rise, keeps inside the canvas.
@@ -92,20 +112,32 @@ std::optional<Rect> FloatingCourse::BoxAt(double now) const {
 FloatingCourse PlanFloatingText(int owner, Vec2 start, Vec2 size, double now, std::span<const FloatingCourse> flying) {
     FloatingCourse course{.owner = owner, .start = Inside(start, size), .size = size, .time = now};
     for (const FloatingCourse& other : flying) {
-        if (other.owner == owner) course.time = std::max(course.time, other.time);
+        if (other.owner == owner) course.time = std::max(course.time, other.time + kFloatingTextSpacing);
     }
-    const double latest = course.time + kLongestDelay;
+    const double earliest = course.time;
+    const double latest = std::max(now + kLongestTextDelay, earliest);
     const Vec2 wanted = course.start;
-    const auto meetsAny = [&] {
-        return std::ranges::any_of(flying, [&](const FloatingCourse& other) { return Meet(course, other); });
-    };
-    for (; course.time < latest; course.time += kDelayStep) {
-        for (const float lift : kLifts) {
-            course.start = Inside(wanted - Vec2{0, lift}, size);
-            if (!meetsAny()) return course;
+    const auto meets = [&course](const FloatingCourse& other) { return Meet(course, other); };
+    for (const Detour& detour : Detours()) {
+        course.time = earliest + detour.delay;
+        if (course.time > latest + kDelayStep / 2) continue;
+        course.start = Inside(wanted - Vec2{0, detour.lift}, size);
+        if (std::ranges::none_of(flying, meets)) return course;
+    }
+
+    // Where every way meets another, it comes in its turn, as clear of the others as a move makes it.
+    course.time = earliest;
+    std::ptrdiff_t fewest = std::numeric_limits<std::ptrdiff_t>::max();
+    Vec2 best = wanted;
+    for (const Detour& detour : Detours()) {
+        if (detour.delay > 0) continue;
+        course.start = Inside(wanted - Vec2{0, detour.lift}, size);
+        if (const auto met = std::ranges::count_if(flying, meets); met < fewest) {
+            fewest = met;
+            best = course.start;
         }
     }
-    course.start = wanted;
+    course.start = best;
     return course;
 }
 
@@ -135,6 +167,14 @@ Node AddFloatingText(Node parent, std::string text, const FloatingStyle& style) 
 void Fly(Node label, const FloatingCourse& course) {
     label.CenterAt(course.start.x, course.start.y).With<FloatingLabel>(course);
     label->DestroyAfter(course.time + kFloatingSeconds - Engine::Current().Time());
+}
+
+void DropWaitingTexts(Node parent) {
+    for (Object& label : parent->Children()) {
+        if (const auto* floating = label.GetComponent<FloatingLabel>(); floating && !floating->HasAppeared()) {
+            label.Destroy();
+        }
+    }
 }
 
 }  // namespace kelmora

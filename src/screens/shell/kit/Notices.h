@@ -42,8 +42,8 @@ struct ToastSurroundings {
 // as little as it can.
 Rect PlaceToast(Vec2 size, const ToastSurroundings& around);
 
-// What lies around a toast that `canvas` is about to show: whatever is within reach on top, down to the first popup
-// whose dimmer puts the rest out of reach, and the other toasts.
+// What lies around a toast that `canvas` is about to show: whatever is drawn after the last dimmer that puts the rest
+// out of reach, and the other toasts.
 ToastSurroundings SurroundingsOf(const Object& canvas, const Object& toast);
 
 // Marks what a toast must not cover although it is neither a control nor a text, such as a title plaque.

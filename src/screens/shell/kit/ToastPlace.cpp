@@ -30,8 +30,14 @@ float Covered(const Rect& toast, const std::vector<Rect>& rects) {
     return area;
 }
 
-Rect Grown(const Rect& rect, float by) {
-    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+// How much of them it covers, each by its own share: a whole small button weighs more than a corner of a large one.
+// In thousandths, so that places that differ by a rounding error count as alike.
+float SharesCovered(const Rect& toast, const std::vector<Rect>& rects) {
+    float shares = 0;
+    for (const Rect& rect : rects) {
+        if (!rect.IsEmpty()) shares += Area(toast.Intersection(rect)) / Area(rect);
+    }
+    return std::round(shares * 1000);
 }
 
 bool IsGuarded(const Object& object) {
@@ -43,35 +49,28 @@ bool IsGuarded(const Object& object) {
     return text && !text->VisibleText().empty();
 }
 
-// Adds what the object and those below it hold, as far as it shows inside `view`. A popup's dimmer is no frame, and
-// a picture behind the whole screen no art.
-void Collect(const Object& object, Rect view, ToastSurroundings& around) {
-    if (!object.IsActiveSelf()) return;
+// Adds what the object and those below it hold, as far as it shows inside `view`, in the order in which they are
+// drawn. A dimmer that covers the whole canvas puts all that was drawn before it out of reach; it is no frame itself,
+// and a picture behind the whole screen no art.
+void Collect(const Object& object, Rect view, const Rect& whole, ToastSurroundings& around) {
+    if (!object.IsActiveSelf() || object.GetComponent<Msg>()) return;
     const Rect rect = object.CanvasRect();
     const Rect shown = rect.Intersection(view);
-    if (!shown.IsEmpty() && !object.GetComponent<Popup>()) {
+    if (object.GetComponent<Popup>()) {
+        if (Area(rect.Intersection(whole)) >= Area(whole)) around = {};
+    } else if (!shown.IsEmpty()) {
         const auto* graphic = object.GetComponent<Graphic>();
         const auto* image = object.GetComponent<Image>();
         if (IsGuarded(object)) {
             around.guarded.push_back(shown);
         } else if (graphic && graphic->TakesHits()) {
             around.frames.push_back(shown);
-        } else if (image && image->GetSprite() && Area(shown) < kCanvasSize.x * kCanvasSize.y) {
+        } else if (image && image->GetSprite() && Area(shown) < Area(whole)) {
             around.art.push_back(shown);
         }
     }
     if (object.GetComponent<ClipMask>()) view = shown;
-    for (const Object& child : object.Children()) Collect(child, view, around);
-}
-
-bool DimsWhatLiesBelow(const Object& layer, const Rect& canvas) {
-    for (const Popup* popup : layer.GetComponentsInChildren<Popup>()) {
-        const Object& backdrop = popup->GetObject();
-        if (backdrop.IsActiveInHierarchy() && Area(backdrop.CanvasRect().Intersection(canvas)) >= Area(canvas)) {
-            return true;
-        }
-    }
-    return false;
+    for (const Object& child : object.Children()) Collect(child, view, whole, around);
 }
 
 }  // namespace
@@ -81,15 +80,15 @@ Rect PlaceToast(Vec2 size, const ToastSurroundings& around) {
     const float x = (kCanvasSize.x - width) / 2;
     const float lowest = std::max(kEdge, kCanvasSize.y - kEdge - size.y);
 
-    // What a place covers, worst first, in whole units of area: the guarded, the room kept around them, the frames,
-    // the art. Places that cover as much are told apart by their distance from home.
+    // What a place covers, worst first: the guarded and the room kept around them, each by the shares of them that it
+    // covers, then the frames and the art in whole units of area. Places that cover as much are told apart by their
+    // distance from home.
     using Cost = std::tuple<float, float, float, float, float>;
     Rect best = Rect::Around({kCanvasSize.x / 2, kHomeY}, size);
     Cost bestCost{std::numeric_limits<float>::infinity(), 0, 0, 0, 0};
     for (float y = kEdge; y <= lowest; ++y) {
         const Rect toast{x, y, width, size.y};
-        const Cost cost{std::round(Covered(toast, around.guarded)),
-                        std::round(Covered(Grown(toast, kClearance), around.guarded)),
+        const Cost cost{SharesCovered(toast, around.guarded), SharesCovered(toast.Grown(kClearance), around.guarded),
                         std::round(Covered(toast, around.frames)), std::round(Covered(toast, around.art)),
                         std::abs(toast.Center().y - kHomeY)};
         if (cost < bestCost) {
@@ -103,17 +102,12 @@ Rect PlaceToast(Vec2 size, const ToastSurroundings& around) {
 ToastSurroundings SurroundingsOf(const Object& canvas, const Object& toast) {
     ToastSurroundings around;
     const Rect whole = canvas.CanvasRect();
-    std::vector<const Object*> layers;
-    for (const Object& child : canvas.Children()) layers.push_back(&child);
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        const Object& each = **layer;
-        if (&each == &toast || !each.IsActiveSelf()) continue;
-        if (each.GetComponent<Msg>()) {
-            around.guarded.push_back(each.Child("Strip").CanvasRect());
-            continue;
+    for (const Object& layer : canvas.Children()) Collect(layer, whole, whole, around);
+    // Every toast is drawn over every popup, also over one that opened after it.
+    for (const Object& other : canvas.Children()) {
+        if (&other != &toast && other.IsActiveSelf() && other.GetComponent<Msg>()) {
+            around.guarded.push_back(other.Child("Strip").CanvasRect());
         }
-        Collect(each, whole, around);
-        if (DimsWhatLiesBelow(each, whole)) break;
     }
     return around;
 }
