@@ -1,12 +1,9 @@
 #include <algorithm>
-#include <array>
-#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <map>
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include "engine/ui/Appearance.h"
 #include "engine/ui/Button.h"
@@ -167,37 +164,6 @@ std::vector<std::shared_ptr<UserBattleArray>> ArenaRanking() {
     return ranking;
 }
 
-// Names the popup being opened should it crash, as one that needs a subject that Openers() does not give it does: the
-// crash then ends the whole program, test and all. A crash goes on to the handler that was there before, which ends
-// the program as it would have.
-class CrashNote {
-public:
-    explicit CrashNote(std::string_view popup) {
-        const int length = std::snprintf(note_.data(), note_.size(),
-                                         "\n%.*s crashed as it opened: does it need an entry in Openers()?\n",
-                                         static_cast<int>(popup.size()), popup.data());
-        length_ = static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(note_.size()) - 1));
-        struct sigaction action {};
-        action.sa_handler = &CrashNote::OnCrash;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGSEGV, &action, &previous_);
-    }
-    CrashNote(const CrashNote&) = delete;
-    CrashNote& operator=(const CrashNote&) = delete;
-    ~CrashNote() { sigaction(SIGSEGV, &previous_, nullptr); }
-
-private:
-    // Returning runs the faulting instruction again, under the previous handler.
-    static void OnCrash(int /*signal*/) {
-        [[maybe_unused]] const auto written = write(STDERR_FILENO, note_.data(), length_);
-        sigaction(SIGSEGV, &previous_, nullptr);
-    }
-
-    static inline std::array<char, 256> note_{};
-    static inline std::size_t length_ = 0;
-    static inline struct sigaction previous_ {};
-};
-
 class ToastTest : public ScreenFixture {
 protected:
     ToastTest() {
@@ -219,7 +185,9 @@ protected:
         std::vector<Handle<Object>> before;
         for (Object& child : Canvas()->Children()) before.emplace_back(child);
         {
-            const CrashNote note(name);
+            // Said first, so that a popup that crashes for want of a subject from Openers() is named before the end.
+            std::fprintf(stderr, "opening %s\n", name.c_str());
+            std::fflush(stderr);
             const Widget popup = OpenPopup(name);
             if (const auto opener = Openers().find(name); opener != Openers().end()) opener->second(popup);
             Wait(0.3);
@@ -260,7 +228,8 @@ protected:
 TEST_F(ToastTest, AToastOverAnyPopupCoversNoTitleControlOrText) {
     int popups = 0;
     // Every template is opened without the scene that opens it. One that needs a subject to show gets it from
-    // Openers() above; a new popup of that kind goes there, or this test crashes as it opens it, and says which.
+    // Openers() above; a new popup of that kind goes there, or this test crashes as it opens it, after the line that
+    // names it.
     for (const std::string& name : engine.TemplateNames()) {
         WithPopup(name, [&](Widget popup) {
             ++popups;
