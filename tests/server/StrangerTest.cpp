@@ -106,6 +106,9 @@ protected:
 };
 
 TEST(AllowanceTest, ManyBodiesWithinTheFirstAllowanceAtOnceCostLittleMoreThanThemselves) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's own bookkeeping outweighs what is measured";
+#endif
     const TemporaryFolder data;
     ServerProcess server(data, 0);
     constexpr std::size_t kCount = 400;
