@@ -101,6 +101,10 @@ Reply SwitchRole(Backend& backend, const Request& request, const Role& caller) {
     return Admit(backend, transaction, *role, sent, /*viaRoleList=*/false);
 }
 
+void RequireManualUpload(const Role& caller) {
+    if (!caller.vip) throw Rejection(Status::Forbidden, "当前账号不能手动上传存档");
+}
+
 }  // namespace
 
 Role Authenticate(Backend& backend, const Request& request) {
@@ -127,10 +131,15 @@ Reply UpdateProfile(Backend& backend, const Request& request, const Role& caller
 }
 
 Reply PushUserData(Backend& backend, const Request& request, const Role& caller) {
-    if (!caller.vip) throw Rejection(Status::Forbidden, "当前账号不能手动上传存档");
+    RequireManualUpload(caller);
     const auto save = ReadBody<std::map<std::string, std::string>>(request);
     backend.database.Run("REPLACE INTO pushed_saves VALUES (?, ?)", {caller.id, ToJson(save)});
     return Success();
+}
+
+std::optional<Reply> RefuseManualUpload(Backend& backend, const Request& header) {
+    RequireManualUpload(Authenticate(backend, header));
+    return std::nullopt;
 }
 
 }  // namespace kelmora::server

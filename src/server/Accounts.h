@@ -1,6 +1,8 @@
 // Logging in, switching between an account's roles, and what a player may change about their own.
 #pragma once
 
+#include <optional>
+
 #include "server/Backend.h"
 #include "server/Message.h"
 #include "server/Role.h"
@@ -15,5 +17,8 @@ Reply Login(Backend& backend, const Request& request);
 
 Reply UpdateProfile(Backend& backend, const Request& request, const Role& caller);
 Reply PushUserData(Backend& backend, const Request& request, const Role& caller);
+// What PushUserData refuses on its header alone, before a save is read: an unknown token, or a role that may not upload
+// by hand.
+std::optional<Reply> RefuseManualUpload(Backend& backend, const Request& header);
 
 }  // namespace kelmora::server

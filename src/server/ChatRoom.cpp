@@ -38,20 +38,16 @@ std::string MessageOf(std::string_view frame) {
 
 }  // namespace
 
-bool ChatRoom::Join(ChatPeer& peer, std::string_view token) {
+void ChatRoom::Join(ChatPeer& peer, std::string_view token) {
     const auto role = Role::WithToken(database_, token);
     // Mail that was announced while the game was away.
     const bool mailWaits = role && database_.HasRow("SELECT 1 FROM mails WHERE role = ? AND NOT delivered AND id <= ?",
                                                     {role->id, lastAnnouncedMail_.load()});
 
     const std::lock_guard lock(mutex_);
-    if (!role) {
-        SendToLogin(peer);
-        return false;
-    }
+    if (!role) return SendToLogin(peer);
     members_[&peer] = {role->id, role->area, role->nickName, role->avatar};
     if (mailWaits) TellOfMail(peer);
-    return true;
 }
 
 void ChatRoom::Leave(ChatPeer& peer) {

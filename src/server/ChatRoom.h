@@ -38,9 +38,9 @@ class ChatRoom {
 public:
     ChatRoom(Database& database, const Clock& clock) : database_(database), clock_(clock) {}
 
-    // A peer with a bad token is told so and closed. Every peer must leave before it is destroyed.
-    // Returns whether it joined.
-    bool Join(ChatPeer& peer, std::string_view token);
+    // A peer with a bad token is told so and closed. Every peer must leave before it is destroyed. Throws when the
+    // database cannot be read, and the peer has not joined.
+    void Join(ChatPeer& peer, std::string_view token);
     void Leave(ChatPeer& peer);
 
     // Passes a chat line on to the sender's area and drops any other frame.

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "engine/core/Log.h"
 #include "server/Schema.h"
 
 namespace kelmora::server {
@@ -110,9 +111,16 @@ void Database::WaitForLocksUntil(std::chrono::steady_clock::time_point deadline)
     sqlite3_busy_handler(connection_->getHandle(), &Database::WhileLocked, this);
 }
 
-int Database::WhileLocked(void* database, int) {
-    const auto left = static_cast<Database*>(database)->lockDeadline_ - std::chrono::steady_clock::now();
-    if (left <= std::chrono::steady_clock::duration::zero()) return 0;
+void Database::StopWaitingForLocks() {
+    lockDeadline_ = std::chrono::steady_clock::time_point::min();
+}
+
+int Database::WhileLocked(void* database, int attempts) {
+    const auto deadline = static_cast<Database*>(database)->lockDeadline_.load();
+    const auto now = std::chrono::steady_clock::now();
+    if (deadline <= now) return 0;
+    const auto left = deadline - now;
+    if (attempts == 0) Log::Debug("server: waiting for a lock of the database, which another connection holds");
     std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, kLockRetryPeriod));
     return 1;
 }

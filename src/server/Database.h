@@ -2,6 +2,7 @@
 // One connection serves one thread; the operator's commands open their own beside a running server's.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -68,6 +69,8 @@ public:
     // A statement waits for another connection's lock until then at the latest, where it would otherwise wait a few
     // seconds of its own.
     void WaitForLocksUntil(std::chrono::steady_clock::time_point deadline);
+    // From any thread: the statement that waits for a lock gives up at once, and throws DatabaseBusy.
+    void StopWaitingForLocks();
 
 private:
     friend class Transaction;
@@ -78,7 +81,7 @@ private:
 
     std::unique_ptr<SQLite::Database> connection_;
     std::unordered_map<const char*, std::unique_ptr<SQLite::Statement>> prepared_;
-    std::chrono::steady_clock::time_point lockDeadline_;
+    std::atomic<std::chrono::steady_clock::time_point> lockDeadline_;
 };
 
 // Holds the write lock from the start, and rolls back unless it is committed.

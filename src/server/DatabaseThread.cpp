@@ -5,13 +5,25 @@
 
 namespace kelmora::server {
 
+bool RunLoggingFaults(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& fault) {
+        Log::Error("server: {}", fault.what());
+        return false;
+    }
+}
+
 DatabaseThread::DatabaseThread(Database& database, std::chrono::milliseconds patience)
     : database_(database), patience_(patience), thread_([this] { Run(); }) {}
 
 DatabaseThread::~DatabaseThread() {
     {
+        // Under the lock, so that the job in hand cannot set its own deadline after this one.
         const std::lock_guard lock(mutex_);
         stopping_ = true;
+        database_.StopWaitingForLocks();
     }
     wake_.notify_one();
     thread_.join();
@@ -21,6 +33,7 @@ void DatabaseThread::Post(std::function<void()> job) {
     {
         const std::lock_guard lock(mutex_);
         jobs_.push_back({std::move(job), std::chrono::steady_clock::now() + patience_});
+        if (jobs_.size() > 1) Log::Debug("server: {} jobs wait for the database", jobs_.size());
     }
     wake_.notify_one();
 }
@@ -34,13 +47,9 @@ void DatabaseThread::Run() {
             if (stopping_) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
+            database_.WaitForLocksUntil(job.deadline);
         }
-        database_.WaitForLocksUntil(job.deadline);
-        try {
-            job.work();
-        } catch (const std::exception& fault) {
-            Log::Error("server: {}", fault.what());
-        }
+        RunLoggingFaults(job.work);
     }
 }
 

@@ -13,6 +13,9 @@ namespace kelmora::server {
 
 class Database;
 
+// Runs `work` and logs what it throws; returns whether it finished.
+bool RunLoggingFaults(const std::function<void()>& work);
+
 class DatabaseThread {
 public:
     // A job may wait for a lock of the database until `patience` after it was handed in; then its statement throws
@@ -20,7 +23,8 @@ public:
     DatabaseThread(Database& database, std::chrono::milliseconds patience);
     DatabaseThread(const DatabaseThread&) = delete;
     DatabaseThread& operator=(const DatabaseThread&) = delete;
-    // Finishes the job in hand and drops the others.
+    // Cuts short the job in hand where it waits for a lock, so that it fails as if it had waited too long, and drops
+    // the others.
     ~DatabaseThread();
 
     // What `job` throws is logged.

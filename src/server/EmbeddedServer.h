@@ -1,4 +1,5 @@
-// The whole server (game API, chat and object store) on a thread of its own, for as long as this object lives.
+// The whole server (game API, chat and object store) on threads of its own, one for the connections and one for the
+// database, for as long as this object lives.
 //
 //     server::EmbeddedServer server({.dataFolder = data / "server"}, clock);
 //     common.remoteUrl = common.endPoint = server.Url();
@@ -20,7 +21,7 @@ class Listener;
 
 class EmbeddedServer {
 public:
-    // Starts serving. `clock` is read from the server's thread and must outlive the server.
+    // Starts serving. `clock` is read from the server's threads and must outlive the server.
     EmbeddedServer(ServerOptions options, const Clock& clock);
     ~EmbeddedServer();
 
@@ -28,7 +29,8 @@ public:
     std::string Url() const;
 
     bool IsRunning() const { return listener_ != nullptr; }
-    // Drops every connection and closes the data.
+    // Drops every connection and closes the data. A request that waits for a lock of the database gives up at once and
+    // changes nothing.
     void Stop();
     // Serves again on the same port. Throws std::runtime_error when the data or the address cannot be opened.
     void Start();

@@ -32,15 +32,22 @@ using Tcp = asio::ip::tcp;
 constexpr unsigned kHttpVersion = 11;
 constexpr std::size_t kReadSize = 64 * 1024;
 constexpr std::size_t kFrameLimit = 16 * 1024;
-constexpr std::size_t kChatBacklogLimit = 4096;
+// What may wait to go out to one chat socket. A game reads its lines as they come, and an ordinary line is a few
+// hundred bytes, so a megabyte is thousands of lines; a socket that reads nothing while others talk, as a stranger's
+// may, is closed there instead of holding the server's memory for as long as it likes.
+constexpr std::size_t kChatBacklogBytes = 1024 * 1024;
 constexpr auto kChatSilenceLimit = 5min;
 constexpr auto kMailCheckPeriod = 100ms;
 constexpr auto kAcceptRetryDelay = 100ms;
 // Enough for the reply to a connection that is turned away to reach it: closing on the request unread would lose it.
 constexpr auto kRefusalLinger = 1s;
-// What the server needs of its file descriptors besides its connections: its data, its own workings, and one to turn
-// the next connection away with.
-constexpr std::size_t kSpareDescriptors = 64;
+// How many connections may be in the middle of being turned away at once. Each holds a file descriptor for up to the
+// linger above, so beyond these a connection is closed at once, with no word: a flood of them must not use up the
+// descriptors that the next player needs.
+constexpr std::size_t kRefusalsAtOnce = 16;
+// What the server needs of its file descriptors besides its connections: its data, its own workings, and the
+// connections being turned away.
+constexpr std::size_t kSpareDescriptors = 48 + kRefusalsAtOnce;
 
 // The completion handler of every operation here. It keeps the session alive and takes its next step; being one
 // type, it also has each of Beast's operations compiled only once.
@@ -59,17 +66,13 @@ Step<Session> Then(Session* session, void (Session::*next)(error_code)) {
 
 // Runs `work` on the database's thread, then hands its result to `next` back on the listener's. Meanwhile the
 // session has no operation under way, so one thread at a time uses it, and it ends on the listener's thread, also
-// when `work` throws.
+// when `work` throws, which drops it.
 template <class Session, class Result>
 void Consult(Session* session, DatabaseThread& database, std::type_identity_t<std::function<Result()>> work,
              void (Session::*next)(Result)) {
     database.Post([self = session->shared_from_this(), executor = session->Executor(), work, next]() mutable {
         std::optional<Result> result;
-        try {
-            result.emplace(work());
-        } catch (const std::exception& fault) {
-            Log::Error("server: {}", fault.what());
-        }
+        RunLoggingFaults([&] { result.emplace(work()); });
         asio::post(executor, [self = std::move(self), next, result = std::move(result)]() mutable {
             if (result) ((*self).*next)(std::move(*result));
         });
@@ -87,10 +90,11 @@ std::size_t ConnectionsThatFit() {
 // The open connections, in all and from each address, so that those beyond the caps can be turned away.
 class ConnectionCount {
 public:
-    // A connection's place in the count, given back when the connection ends.
+    // A connection's place in the count, given back when the connection ends. One with no address is a place among
+    // the connections being turned away.
     class Slot {
     public:
-        Slot(ConnectionCount& count, const asio::ip::address& peer) : count_(&count), peer_(peer) {}
+        Slot(ConnectionCount& count, std::optional<asio::ip::address> peer) : count_(&count), peer_(std::move(peer)) {}
         Slot(Slot&& other) noexcept : count_(std::exchange(other.count_, nullptr)), peer_(std::move(other.peer_)) {}
         Slot& operator=(Slot&&) = delete;
         ~Slot() {
@@ -99,36 +103,57 @@ public:
 
     private:
         ConnectionCount* count_;
-        asio::ip::address peer_;
+        std::optional<asio::ip::address> peer_;
+    };
+
+    // A connection beyond the caps, and what it is told.
+    struct Refusal {
+        Rejection rejection;
+        Slot slot;
     };
 
     explicit ConnectionCount(const ServerOptions& options)
         : inAll_(std::min(options.connectionLimit, ConnectionsThatFit())),
           perAddress_(std::min(options.connectionsPerAddress, inAll_)) {}
 
-    // A place for one more connection from `peer`, or the refusal for it.
-    std::variant<Slot, Rejection> Admit(const asio::ip::address& peer) {
+    // A place for one more connection from `peer`; else the refusal for it, or nothing when too many are being
+    // turned away already.
+    std::variant<Slot, Refusal, std::monostate> Admit(const asio::ip::address& peer) {
         const std::lock_guard lock(mutex_);
-        if (open_ >= inAll_) return Rejection(Status::Unavailable, "服务器繁忙，请稍后再试");
-        std::size_t& fromPeer = fromEach_[peer];
-        if (fromPeer >= perAddress_) return Rejection(Status::TooManyRequests, "连接过多，请稍后再试");
-        ++fromPeer;
-        ++open_;
-        return Slot(*this, peer);
+        std::optional<Rejection> rejection;
+        if (open_ >= inAll_) {
+            rejection.emplace(Status::Unavailable, kBusyText);
+        } else if (const auto fromPeer = fromEach_.find(peer);
+                   fromPeer != fromEach_.end() && fromPeer->second >= perAddress_) {
+            rejection.emplace(Status::TooManyRequests, "连接过多，请稍后再试");
+        }
+        if (!rejection) {
+            ++fromEach_[peer];
+            ++open_;
+            return Slot(*this, peer);
+        }
+        if (refusing_ >= kRefusalsAtOnce) return std::monostate();
+        ++refusing_;
+        return Refusal{std::move(*rejection), Slot(*this, std::nullopt)};
     }
 
 private:
     // Connections end on the listener's thread, but the last of them on the one that stops it.
-    void Release(const asio::ip::address& peer) {
+    void Release(const std::optional<asio::ip::address>& peer) {
         const std::lock_guard lock(mutex_);
+        if (!peer) {
+            --refusing_;
+            return;
+        }
         --open_;
-        if (--fromEach_[peer] == 0) fromEach_.erase(peer);
+        if (--fromEach_[*peer] == 0) fromEach_.erase(*peer);
     }
 
     const std::size_t inAll_;
     const std::size_t perAddress_;
     std::mutex mutex_;
     std::size_t open_ = 0;
+    std::size_t refusing_ = 0;
     std::map<asio::ip::address, std::size_t> fromEach_;
 };
 
@@ -154,11 +179,17 @@ public:
     // is for the sessions that a stopping server drops.
     ~ChatSession() override { room_.Leave(*this); }
 
-    // Joins before the socket opens, so that every line said once the peer has seen it open reaches the peer.
+    // Joins before the socket opens, so that every line said once the peer has seen it open reaches the peer. When
+    // the database cannot be read, the upgrade is refused as any request would be.
     void Start(http::request<http::string_body> upgrade) {
         upgrade_ = std::move(upgrade);
-        Consult<ChatSession, bool>(
-            this, database_, [this] { return room_.Join(*this, token_); }, &ChatSession::OnJoined);
+        Consult<ChatSession, std::optional<Reply>>(
+            this, database_,
+            [this]() -> std::optional<Reply> {
+                if (RunLoggingFaults([this] { room_.Join(*this, token_); })) return std::nullopt;
+                return Failure({Status::Unavailable, kBusyText});
+            },
+            &ChatSession::OnJoined);
     }
 
     // The room calls these from any thread, so they only queue the work on the listener's.
@@ -177,10 +208,15 @@ public:
     asio::any_io_executor Executor() const { return executor_; }
 
 private:
-    // One that was turned away opens all the same, to be told why.
-    void OnJoined(bool) {
+    // One whose token was turned down opens all the same, to be told why.
+    void OnJoined(std::optional<Reply> refusal) {
         token_.clear();
-        socket_.async_accept(upgrade_, Then(this, &ChatSession::OnOpened));
+        if (!refusal) return socket_.async_accept(upgrade_, Then(this, &ChatSession::OnOpened));
+        refusal_ = {static_cast<http::status>(refusal->status), kHttpVersion, std::move(refusal->body)};
+        for (const auto& [name, value] : refusal->headers) refusal_.set(name, value);
+        refusal_.keep_alive(false);
+        refusal_.prepare_payload();
+        http::async_write(beast::get_lowest_layer(socket_), refusal_, Then(this, &ChatSession::OnClosed));
     }
 
     void OnOpened(error_code error) {
@@ -207,7 +243,8 @@ private:
 
     void Queue(ChatFrame frame) {
         if (closing_) return;
-        if (backlog_.size() == kChatBacklogLimit) return Drop();
+        backlogBytes_ += frame->size();
+        if (backlogBytes_ > kChatBacklogBytes) return Drop();
         backlog_.push_back(std::move(frame));
         if (backlog_.size() == 1) WriteNext();
     }
@@ -228,6 +265,7 @@ private:
 
     void OnWritten(error_code error) {
         if (error) return Drop();
+        backlogBytes_ -= backlog_.front()->size();
         backlog_.pop_front();
         WriteNext();
         if (backlog_.empty() && std::exchange(readPaused_, false)) Read();
@@ -248,8 +286,10 @@ private:
     DatabaseThread& database_;
     std::string token_;
     http::request<http::string_body> upgrade_;
+    http::response<http::string_body> refusal_;
     beast::flat_buffer received_;
     std::deque<ChatFrame> backlog_;
+    std::size_t backlogBytes_ = 0;
     bool isOpen_ = false;
     bool readPaused_ = false;
     bool closing_ = false;
@@ -267,7 +307,7 @@ Request RequestOf(const http::request_header<>& header) {
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Tcp::socket socket, std::optional<Slot> slot, Backend& backend, DatabaseThread& database)
+    HttpSession(Tcp::socket socket, Slot slot, Backend& backend, DatabaseThread& database)
         : stream_(std::move(socket)),
           slot_(std::move(slot)),
           backend_(backend),
@@ -299,7 +339,7 @@ private:
         if (error) return OnBadRead(error);
         request_ = RequestOf(parser_->get());
         if (auto token = ChatTokenOf(request_); token && websocket::is_upgrade(parser_->get())) {
-            return std::make_shared<ChatSession>(std::move(stream_), std::move(*slot_), backend_, database_, *token)
+            return std::make_shared<ChatSession>(std::move(stream_), std::move(slot_), backend_, database_, *token)
                 ->Start(parser_->release());
         }
 
@@ -309,9 +349,9 @@ private:
         parser_->body_limit(limit);
 
         // Nobody is told to go on, and no more than the first allowance is read, before the header shows who sends.
-        const bool mayExceedAllowance =
-            limit > kFirstBodyAllowance && (parser_->chunked() || announced > kFirstBodyAllowance);
-        if (!AsksToGoOn() && !mayExceedAllowance) return ReadBody({});
+        mayExceedAllowance_ = limit > kFirstBodyAllowance && (parser_->chunked() || announced > kFirstBodyAllowance);
+        if (!AsksToGoOn() && !mayExceedAllowance_) return ReadBody({});
+        if (!IsScreened(request_)) return OnScreened(std::nullopt);
         Consult<HttpSession, std::optional<Reply>>(
             this, database_, [this] { return RefusalBeforeBody(backend_, request_); }, &HttpSession::OnScreened);
     }
@@ -328,8 +368,9 @@ private:
 
     void ReadBody(error_code error) {
         if (error) return;
-        // Beast reads no more at a time than the buffer has room for.
-        if (!parser_->is_done()) received_.reserve(kReadSize);
+        // Beast reads no more at a time than the buffer has room for, so a large body gets room for large reads. One
+        // within the first allowance is read in small ones, or it would be held twice: in the buffer and the body.
+        if (mayExceedAllowance_ && !parser_->is_done()) received_.reserve(kReadSize);
         http::async_read(Timed(), received_, *parser_, Then(this, &HttpSession::OnBody));
     }
 
@@ -374,13 +415,13 @@ private:
     }
 
     beast::tcp_stream stream_;
-    // None for a connection that is turned away.
-    std::optional<Slot> slot_;
+    Slot slot_;
     Backend& backend_;
     DatabaseThread& database_;
     std::chrono::milliseconds patience_;
     beast::flat_buffer received_;
     std::optional<http::request_parser<http::string_body>> parser_;
+    bool mayExceedAllowance_ = false;
     Request request_;
     http::response<http::string_body> response_;
 };
@@ -429,12 +470,13 @@ private:
             const auto peer = socket.remote_endpoint(error);
             if (error) return;
             auto admission = connections_.Admit(peer.address());
-            if (const auto* refusal = std::get_if<Rejection>(&admission)) {
-                return std::make_shared<HttpSession>(std::move(socket), std::nullopt, backend_, *database_)
-                    ->TurnAway(*refusal);
+            if (auto* refusal = std::get_if<ConnectionCount::Refusal>(&admission)) {
+                return std::make_shared<HttpSession>(std::move(socket), std::move(refusal->slot), backend_, *database_)
+                    ->TurnAway(refusal->rejection);
             }
-            std::make_shared<HttpSession>(std::move(socket), std::get<Slot>(std::move(admission)), backend_, *database_)
-                ->ReadHeader();
+            if (auto* slot = std::get_if<Slot>(&admission)) {
+                std::make_shared<HttpSession>(std::move(socket), std::move(*slot), backend_, *database_)->ReadHeader();
+            }
         });
     }
 
@@ -448,11 +490,7 @@ private:
         mailCheck_.expires_after(kMailCheckPeriod);
         mailCheck_.async_wait([this](error_code) {
             database_->Post([this] {
-                try {
-                    backend_.chat.AnnounceNewMail();
-                } catch (const std::exception& fault) {
-                    Log::Error("server: {}", fault.what());
-                }
+                RunLoggingFaults([this] { backend_.chat.AnnounceNewMail(); });
                 asio::post(context_, [this] { WatchForMail(); });
             });
         });

@@ -14,7 +14,7 @@ class Listener {
 public:
     // Serves at the address in the backend's options from now on; throws when that address cannot be had.
     explicit Listener(Backend& backend);
-    // Finishes the request in hand, then drops every connection.
+    // Drops every connection; a request that waits for the database gives up at once and changes nothing.
     ~Listener();
 
     std::uint16_t Port() const;

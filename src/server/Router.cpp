@@ -59,12 +59,13 @@ std::optional<Reply> RequireToken(Backend& backend, const Request& header) {
 }
 
 template <Reply (*Handler)(Backend&, const Request&, const Role&)>
-constexpr Route WithToken(std::string_view method, std::string_view path, std::size_t bodyLimit = kRecordLimit) {
+constexpr Route WithToken(std::string_view method, std::string_view path, std::size_t bodyLimit = kRecordLimit,
+                          std::optional<Reply> (*screen)(Backend&, const Request&) = RequireToken) {
     return {method, path,
             [](Backend& backend, const Request& request) {
                 return Handler(backend, request, Authenticate(backend, request));
             },
-            bodyLimit, RequireToken};
+            bodyLimit, screen};
 }
 
 constexpr auto kRoutes = std::to_array<Route>({
@@ -73,7 +74,7 @@ constexpr auto kRoutes = std::to_array<Route>({
     {"POST", "/ips/user/login", Login},
     WithToken<UpdateProfile>("POST", "/ips/user/updateById"),
     WithToken<ListLinkedRoles>("GET", "/ips/user/getLinkUserList"),
-    WithToken<PushUserData>("POST", "/ips/user/pushUserData", kSaveLimit),
+    WithToken<PushUserData>("POST", "/ips/user/pushUserData", kSaveLimit, RefuseManualUpload),
     WithToken<IssueStorageKey>("GET", "/ips/oss/sts"),
     WithToken<RedeemGiftCode>("POST", "/ips/giftCode/convert"),
     WithToken<DeliverMail>("GET", "/ips/email/list"),
@@ -106,11 +107,11 @@ auto Guarded(const Route& route, Call call) -> decltype(call()) {
         return Failure(rejection);
     } catch (const DatabaseBusy&) {
         Log::Warn("server: {}: the database is held by another program", route.path);
-        return Failure({Status::Unavailable, "服务器繁忙，请稍后再试"});
+        return Failure({Status::Unavailable, kBusyText});
     } catch (const std::exception& fault) {
         // The route, never the target: a query may hold a secret.
         Log::Error("server: {}: {}", route.path, fault.what());
-        return Failure({Status::InternalError, "服务器繁忙，请稍后再试"});
+        return Failure({Status::InternalError, kBusyText});
     }
 }
 
@@ -120,6 +121,11 @@ Reply Answer(Backend& backend, const Request& request) {
     const Route* route = FindRoute(request);
     if (!route) return Failure({Status::NotFound, "接口不存在"});
     return Guarded(*route, [&] { return route->handler(backend, request); });
+}
+
+bool IsScreened(const Request& header) {
+    const Route* route = FindRoute(header);
+    return route && route->screen;
 }
 
 std::optional<Reply> RefusalBeforeBody(Backend& backend, const Request& header) {

@@ -11,6 +11,9 @@ namespace kelmora::server {
 
 struct Backend;
 
+// What a player is told when the server cannot answer for now: the database is held, or too many connect at once.
+inline constexpr const char* kBusyText = "服务器繁忙，请稍后再试";
+
 // Never throws, whatever the request holds.
 Reply Answer(Backend& backend, const Request& request);
 
@@ -24,8 +27,12 @@ inline constexpr std::size_t kFirstBodyAllowance = 64 * 1024;
 // How many bytes of body may follow a request's header once its sender is known.
 std::size_t BodyLimit(const Request& header);
 
-// For a request that would send more than the first allowance, or asks to be told to go on: the refusal that its
-// header alone earns, such as for a missing token, or none when its body may come. Never throws.
+// Whether a request's header must be screened before more than the first allowance of its body is read, or before
+// its sender is told to go on. Screening uses the database.
+bool IsScreened(const Request& header);
+
+// For a screened request that would send more than the first allowance, or asks to be told to go on: the refusal
+// that its header alone earns, such as for a missing token, or none when its body may come. Never throws.
 std::optional<Reply> RefusalBeforeBody(Backend& backend, const Request& header);
 
 // Whether the answer to a request reads or writes the database, and so may have to wait for it.

@@ -18,10 +18,10 @@ struct ServerOptions {
     std::uint16_t port = 0;
     // How long a connection may take over a request's header, its body, or the reply.
     std::chrono::milliseconds patience = std::chrono::seconds(30);
-    // Open connections, in all and from one address; one more is turned away at once. A game holds its chat and
-    // mostly one connection for its requests, so the crowd of 200 that the benchmark brings holds about 400. A proxy in
-    // front of the server, or one machine where many play, is one address for all of its players, so one address may
-    // take three quarters of all: room for some 380 players, while the last quarter stays for the other addresses.
+    // Open connections, in all and from one address; one more is turned away at once. A player's game holds its chat
+    // socket and about one connection for its requests, so the cap in all leaves room for some 500 players at once.
+    // Players behind one proxy, or on one machine, share its address, so one address may take three quarters of all:
+    // some 380 players, while the last quarter stays open to the players from other addresses.
     // The total stays below the process's file descriptors, or the one turned away would get no answer at all.
     std::size_t connectionLimit = 1024;
     std::size_t connectionsPerAddress = 768;

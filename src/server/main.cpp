@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Version.h"
@@ -25,7 +26,18 @@ void SetAddress(ServerOptions& options, const std::string& address) {
     std::erase_if(options.host, [](char letter) { return letter == '[' || letter == ']'; });
 }
 
+// Each connection holds a file descriptor, and the usual soft limit of 1024 would cap the server below its own
+// connection caps. The game's own server serves one player and leaves the game's limit alone.
+void AllowAllFileDescriptors() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 void ServeUntilSignalled(const ServerOptions& options) {
+    AllowAllFileDescriptors();
+
     // Blocked before the server's thread starts, so that they reach nothing but the wait below.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

@@ -1,13 +1,16 @@
 // The server while another program holds its database, as a backup or an operator's shell may.
+#include <future>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/io/SystemNetwork.h"
 #include "game/model/ChatItem.h"
 #include "server/Database.h"
 #include "server/EmbeddedServer.h"
+#include "server/RawConnection.h"
 #include "support/engine/TemporaryFolder.h"
 #include "support/server/ApiClient.h"
 
@@ -50,9 +53,9 @@ protected:
         return true;
     }
 
-    void PollFor(std::chrono::milliseconds time) {
-        const auto end = std::chrono::steady_clock::now() + time;
-        Until([end] { return std::chrono::steady_clock::now() > end; });
+    // Until a request waits for a lock that a holder has.
+    void UntilTheServerWaits() {
+        ASSERT_TRUE(Until([this] { return serverLog.Contains("waiting for a lock of the database"); }));
     }
 
     SocketEvent NextEvent(WebSocket& socket) {
@@ -61,6 +64,7 @@ protected:
         return *event;
     }
 
+    LogCapture serverLog;
     TemporaryFolder folder;
     ManualClock clock{1'767'784'000};
     std::optional<EmbeddedServer> server;
@@ -75,10 +79,16 @@ TEST_F(HeldDatabaseTest, TheTimeTheVersionAndTheChatAreAnsweredWhileALoginWaitsF
 
     auto holder = std::make_optional<Holder>(folder.Path());
     const PendingReply login = Send(ann->MakePost("/user/login?code=&area=", ToJson(ann->account)));
-    PollFor(200ms);  // the login has reached the server
+    UntilTheServerWaits();
     const PendingReply now = Send(ann->MakeGet("/public/now"));
     const PendingReply version = Send(ann->MakeGet("/appInfo/last"));
     chat->Send(ChatFrameSaying("有人吗"));
+    // One that asks to be told to go on, though the time needs no screening.
+    RawConnection asking(server->Url());
+    asking.Send("GET /ips/public/now HTTP/1.1\r\nHost: here\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n");
+    EXPECT_THAT(asking.ReadReply(), testing::StartsWith("HTTP/1.1 100"));
+    asking.Send("{}");
+    EXPECT_THAT(asking.ReadReply(), testing::StartsWith("HTTP/1.1 200"));
 
     EXPECT_EQ(NextEvent(*chat).kind, Kind::Message);
     ASSERT_TRUE(Until([&] { return now->has_value() && version->has_value(); }));
@@ -102,11 +112,12 @@ TEST_F(HeldDatabaseTest, APlayerWhoseChatHasOpenedHearsEveryLineAlsoWhileOthersW
     auto holder = std::make_optional<Holder>(folder.Path());
     const ApiClient cid(OverHttp(*network, server->Url()), "cid");
     const PendingReply login = Send(cid.MakePost("/user/login?code=&area=", ToJson(cid.account)));
-    PollFor(200ms);  // the login has reached the server
+    UntilTheServerWaits();
+    // Behind the login wait the next check for mail, which is one at a time, and Bob's join: two.
     const auto bobsChat = network->Connect(bob.ChatUrl(server->Url()));
     std::optional<SocketEvent> opened;
-    const auto start = std::chrono::steady_clock::now();
-    Until([&] { return (opened = bobsChat->NextEvent()) || std::chrono::steady_clock::now() > start + 1s; });
+    ASSERT_TRUE(
+        Until([&] { return (opened = bobsChat->NextEvent()) || serverLog.Contains("2 jobs wait for the database"); }));
     holder.reset();
     if (!opened) opened = NextEvent(*bobsChat);
     ASSERT_EQ(opened->kind, Kind::Opened);
@@ -131,6 +142,37 @@ TEST_F(HeldDatabaseTest, ARequestThatCannotGetItInTimeIsAnswered503AndChangesNot
         EXPECT_EQ(envelope.msg, "服务器繁忙，请稍后再试");
         EXPECT_EQ(ann->Get("/public/now").status, Status::Ok);
     }
+    EXPECT_EQ(DataOf<std::vector<UserBattleArray>>(ann->Get("/userBattleArray/listTopByPower")).at(0).power, 100);
+}
+
+TEST_F(HeldDatabaseTest, AChatThatCannotReadTheDatabaseIsAnswered503) {
+    Serve(200ms);
+    // As a damaged database would be: the roles cannot be read.
+    Database(folder.Path()).Run("ALTER TABLE roles RENAME TO former_roles");
+    RawConnection chat(server->Url());
+    chat.Send(
+        fmt::format("GET /ips/chat?token={} HTTP/1.1\r\nHost: here\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+                    ann->account.token));
+    const std::string reply = chat.ReadReply();
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 503"));
+    const auto envelope = FromJson<ResData<>>(reply.substr(reply.find("\r\n\r\n") + 4));
+    EXPECT_EQ(envelope.code, 503);
+    EXPECT_EQ(envelope.msg, "服务器繁忙，请稍后再试");
+}
+
+TEST_F(HeldDatabaseTest, AServerThatStopsGivesUpTheWaitingRequestWhichChangesNothing) {
+    Serve(1min);
+    ann->Publish(100);
+    auto holder = std::make_optional<Holder>(folder.Path());
+    const PendingReply publish = Send(ann->MakePost("/userBattleArray/sync", ToJson(TeamOfPower(200))));
+    UntilTheServerWaits();
+    auto stopped = std::async(std::launch::async, [this] { server->Stop(); });
+    EXPECT_EQ(stopped.wait_for(20s), std::future_status::ready);
+    stopped.wait();
+
+    holder.reset();
+    server->Start();
     EXPECT_EQ(DataOf<std::vector<UserBattleArray>>(ann->Get("/userBattleArray/listTopByPower")).at(0).power, 100);
 }
 

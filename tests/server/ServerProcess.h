@@ -24,10 +24,10 @@ inline bool Succeeds(const TemporaryFolder& data, std::string_view arguments) {
 
 class ServerProcess {
 public:
-    // Port 0 picks a free one.
-    ServerProcess(const TemporaryFolder& data, int port) {
+    // Port 0 picks a free one. `before` is shell run first, such as a ulimit.
+    ServerProcess(const TemporaryFolder& data, int port, std::string_view before = "") {
         const std::string serve = CommandLine(data, fmt::format("serve --listen 127.0.0.1:{}", port));
-        output_ = popen(("echo $$; exec " + serve).c_str(), "r");
+        output_ = popen(fmt::format("echo $$; {} exec {}", before, serve).c_str(), "r");
         if (std::fscanf(output_, "%d listening on http://127.0.0.1:%d", &id_, &port_) != 2) {
             throw std::runtime_error("the server did not start");
         }

@@ -3,12 +3,14 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "engine/core/Clock.h"
 #include "engine/io/ObjectStorage.h"
 #include "engine/io/SignatureV4.h"
 #include "engine/io/SystemNetwork.h"
 #include "game/model/Sts.h"
+#include "server/Database.h"
 #include "server/EmbeddedServer.h"
 #include "server/RawConnection.h"
 #include "server/ServerProcess.h"
@@ -103,7 +105,65 @@ protected:
     ApiClient ann{OverHttp(network, server.Url()), "ann"};
 };
 
+TEST(AllowanceTest, ManyBodiesWithinTheFirstAllowanceAtOnceCostLittleMoreThanThemselves) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's own bookkeeping outweighs what is measured";
+#endif
+    const TemporaryFolder data;
+    ServerProcess server(data, 0);
+    constexpr std::size_t kCount = 400;
+    constexpr std::size_t kBodySize = 64 * 1024;
+    const std::size_t before = PeakMemoryOf(server.Id());
+
+    // Each is told to go on, and sends all of its body but the last byte, so that the server holds them all at once.
+    std::vector<std::unique_ptr<RawConnection>> connections;
+    for (std::size_t index = 0; index < kCount; ++index) {
+        auto& connection = *connections.emplace_back(std::make_unique<RawConnection>(server.Url()));
+        connection.Send(
+            fmt::format("POST /ips/user/login?code=&area= HTTP/1.1\r\nHost: here\r\nContent-Length: {}\r\n"
+                        "Expect: 100-continue\r\n\r\n",
+                        kBodySize));
+        ASSERT_THAT(connection.ReadReply(), StartsWith("HTTP/1.1 100"));
+    }
+    const std::string body(kBodySize - 1, ' ');
+    for (const auto& connection : connections) connection->Send(body);
+    for (const auto& connection : connections) {
+        connection->Send("x");
+        EXPECT_THAT(connection->ReadReply(), StartsWith("HTTP/1.1 400"));
+    }
+    EXPECT_LT(PeakMemoryOf(server.Id()) - before, kCount * kBodySize * 3 / 2);
+}
+
+TEST(FileDescriptorTest, AServerStartedUnderTheUsualLimitOfOpenFilesTakesAllTheConnectionsItsCapsAllow) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_max < 1200) GTEST_SKIP() << "the hard limit of open files is too low to show it";
+    // This side holds as many connections as the server.
+    rlimit ours = files;
+    ours.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &ours);
+
+    const TemporaryFolder data;
+    ServerProcess server(data, 0, "ulimit -S -n 1024;");
+    // Those from one address, then all but one of the rest from another, say nothing; the last asks the time.
+    const ServerOptions caps;
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (std::size_t index = 0; index + 1 < caps.connectionLimit; ++index) {
+        const char* source = index < caps.connectionsPerAddress ? "127.0.0.1" : "127.0.0.2";
+        silent.push_back(std::make_unique<RawConnection>(server.Url(), source));
+    }
+    RawConnection last(server.Url(), "127.0.0.2");
+    last.Send(kAskTheTime);
+    EXPECT_THAT(last.ReadReply(), StartsWith("HTTP/1.1 200"));
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 TEST_F(StrangerTest, AnUploadIsNotToldToGoOnNorReadBeforeItsSenderIsKnown) {
+    // Ann may upload her save by hand; Bob may not.
+    ApiClient bob(OverHttp(network, server.Url()), "bob");
+    bob.Login();
+    Database(folder.Path()).Run("UPDATE roles SET vip = 1 WHERE id = ?", {ann.account.id});
+
     SignatureV4::Request signedPut{"PUT", "/saves/" + AnnsSaveName(), {}, {{"host", "here"}}};
     SignatureV4::SignHeaders(signedPut, std::string(100'000, 's'), AnnsKey(), "us-east-1", clock.Now());
     std::string signature;
@@ -120,7 +180,10 @@ TEST_F(StrangerTest, AnUploadIsNotToldToGoOnNorReadBeforeItsSenderIsKnown) {
         {"no token, in chunks", {push + "Transfer-Encoding: chunked\r\n", "HTTP/1.1 401"}},
         {"no token, without asking", {push + large, "HTTP/1.1 401"}},
         {"no token, small", {"POST /ips/user/updateById HTTP/1.1\r\nContent-Length: 10\r\n" + goOn, "HTTP/1.1 401"}},
+        {"a token that may not upload", {push + "token: " + bob.account.token + "\r\n" + large + goOn, "HTTP/1.1 403"}},
         {"no signature", {put + large + goOn, "HTTP/1.1 403"}},
+        {"no signature, in chunks", {put + "Transfer-Encoding: chunked\r\n", "HTTP/1.1 403"}},
+        {"no signature, small", {put + "Content-Length: 10\r\n" + goOn, "HTTP/1.1 403"}},
         {"no signature, without asking", {put + large, "HTTP/1.1 403"}},
         {"the player's token", {push + annsToken + large + goOn, "HTTP/1.1 100"}},
         {"the player's signature", {put + signature + large + goOn, "HTTP/1.1 100"}},
@@ -151,6 +214,15 @@ TEST_F(StrangerTest, AConnectionBeyondTheCapsIsTurnedAwayAtOnceAndTheOthersAreAn
     EXPECT_THAT(oneTooMany.ReadToEnd(), StartsWith("HTTP/1.1 503"));
     EXPECT_EQ(cid.Get("/email/list").status, Status::Ok);
 
+    // A flood beyond the caps is turned away with a word only a few at a time, and the rest are closed at once.
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int index = 0; index < 40; ++index) flood.push_back(std::make_unique<RawConnection>(capped.Url()));
+    std::size_t toldWhy = 0;
+    for (const auto& connection : flood) toldWhy += connection->ReadToEnd().starts_with("HTTP/1.1 503");
+    EXPECT_GT(toldWhy, 0U);
+    EXPECT_LT(toldWhy, flood.size());
+    flood.clear();
+
     // A connection that ends gives its place back.
     chat.reset();
     Status again{};
@@ -159,6 +231,25 @@ TEST_F(StrangerTest, AConnectionBeyondTheCapsIsTurnedAwayAtOnceAndTheOthersAreAn
         again = RawConnection(capped.Url()).Exchange(cid.MakeGet("/public/now")).status;
     }
     EXPECT_EQ(again, Status::Ok);
+}
+
+TEST_F(StrangerTest, AChatSocketThatReadsNothingIsClosedOnceAMegabyteWaitsForIt) {
+    ApiClient bob(OverHttp(network, server.Url()), "bob");
+    bob.Login();
+    RawConnection deaf(server.Url());
+    deaf.Send(Upgrade(bob.account.token));
+    ASSERT_THAT(deaf.ReadReply(), StartsWith("HTTP/1.1 101"));
+    const auto chat = network.Connect(ann.ChatUrl(server.Url()));
+    ASSERT_EQ(NextEvent(network, *chat).kind, SocketEvent::Kind::Opened);
+
+    // Far more than a megabyte, with what the system buffers on the way, but far fewer lines than a limit by count.
+    constexpr std::size_t kLines = 1500;
+    const std::string line(15'000, 'x');
+    for (std::size_t index = 0; index < kLines; ++index) {
+        chat->Send(ChatFrameSaying(line));
+        ASSERT_EQ(NextEvent(network, *chat).kind, SocketEvent::Kind::Message);
+    }
+    EXPECT_LT(deaf.ReadToEnd().size(), kLines * line.size() / 2);
 }
 
 TEST_F(StrangerTest, APresignedAddressReadsTheSaveAndNothingElse) {
