@@ -1,5 +1,5 @@
 // The way of a battle text, planned as the field asks for it: one text against a crowded field, and a burst of ten on
-// one figure. Both happen inside a battle frame, whose own work has 2 ms in all.
+// one figure. Both happen inside a battle frame.
 #include <vector>
 
 #include <benchmark/benchmark.h>

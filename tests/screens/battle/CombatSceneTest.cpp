@@ -7,6 +7,7 @@
 #include "game/model/HeroBuilder.h"
 #include "game/model/SkillAsset.h"
 #include "game/model/UserBattleArray.h"
+#include "screens/battle/ChallengeAdditionPopup.h"
 #include "screens/battle/combat/FloatingText.h"
 #include "support/game/LateGame.h"
 #include "support/screens/OnCanvas.h"
@@ -253,6 +254,30 @@ TEST_F(CombatSceneTest, NoTextComesUpAfterTheBattleIsSkipped) {
         Step();
     }
     EXPECT_NE(engine.FindActive("ResultWrapper"), nullptr) << "the skipped battle ends as it would";
+}
+
+// The wave's end silences the texts still waiting; the next wave of a challenge speaks again.
+TEST_F(CombatSceneTest, TheTextsOfAChallengeComeBackInItsNextWave) {
+    LateGame::Fill(Player::Current());
+    GameManager::gm->battleType = BattleType::Challenge;
+    GameManager::gm->enemyTeam = {HeroBuilder::RandomHero()};
+    Enter("Combat");
+
+    ChallengeAdditionPopup* choice = nullptr;
+    for (int frame = 0; frame < 60 * 120 && choice == nullptr; ++frame) {
+        Step();
+        choice = Canvas()->GetComponentInChildren<ChallengeAdditionPopup>();
+    }
+    ASSERT_NE(choice, nullptr) << "the first wave is won";
+    ASSERT_FALSE(choice->list.empty());
+    choice->submit(choice->list.front());
+
+    bool spoke = false;
+    for (int frame = 0; frame < 60 * 20 && !spoke; ++frame) {
+        Step();
+        spoke = !FloatingTexts(*Find("Texts")).empty();
+    }
+    EXPECT_TRUE(spoke) << "no text came up in the second wave";
 }
 
 TEST_F(CombatSceneTest, ASaveThatHasLostItsLeaderStillFightsAndShowsItsFigures) {

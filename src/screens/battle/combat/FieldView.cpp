@@ -235,7 +235,8 @@ void FieldView::ShowAt(const BattleUnit& unit, std::span<const Spray> sprays, st
     ShowEffect(Layer(layer), sprays, {.targets = {&feet, 1}});
 }
 
-// A text rises from where its figure stands as it is asked for, and waits for as long as it would cover another.
+// A text rises from where its figure stands as it is asked for, moved up or down or put off for at most a second (or
+// until its turn on the figure) to keep clear of the others.
 void FieldView::FloatOver(const BattleUnit& unit, std::string text, const FloatingStyle& style) {
     if (textsEnded_) return;
     const double now = Engine::Current().Time();

@@ -20,8 +20,8 @@ struct FloatingStyle {
     static FloatingStyle OfHit(bool critical);
 };
 
-// How long a text floats until it has faded, in engine seconds. At double speed the field's moves and its texts both
-// run faster, so the texts keep the distances that they set out at.
+// How long a text floats until it has faded, in engine seconds. With the speed button on, the field's moves and its
+// texts both run faster, so the texts keep the distances that they set out at.
 inline constexpr double kFloatingSeconds = 0.8;
 // Texts over one figure start at least so many engine seconds apart, in the order they were asked for.
 inline constexpr double kFloatingTextSpacing = 0.15;
