@@ -184,11 +184,7 @@ public:
     void Start(http::request<http::string_body> upgrade) {
         upgrade_ = std::move(upgrade);
         Consult<ChatSession, std::optional<Reply>>(
-            this, database_,
-            [this]() -> std::optional<Reply> {
-                if (RunLoggingFaults([this] { room_.Join(*this, token_); })) return std::nullopt;
-                return Failure({Status::Unavailable, kBusyText});
-            },
+            this, database_, [this] { return RunGuarded("/chat", [this] { room_.Join(*this, token_); }); },
             &ChatSession::OnJoined);
     }
 
@@ -271,7 +267,19 @@ private:
         if (backlog_.empty() && std::exchange(readPaused_, false)) Read();
     }
 
-    void OnClosed(error_code) { Drop(); }
+    // Closing on unread input would reset the connection, and the refusal could be lost with it.
+    void OnClosed(error_code error) {
+        if (error) return Drop();
+        auto& stream = beast::get_lowest_layer(socket_);
+        stream.socket().shutdown(Tcp::socket::shutdown_send, error);
+        stream.expires_after(kRefusalLinger);
+        Drain(error);
+    }
+
+    void Drain(error_code error) {
+        if (error) return Drop();
+        beast::get_lowest_layer(socket_).async_read_some(received_.prepare(kReadSize), Then(this, &ChatSession::Drain));
+    }
 
     void Drop() {
         room_.Leave(*this);
@@ -348,7 +356,8 @@ private:
         if (announced > limit) return OnBadRead(http::error::body_limit);
         parser_->body_limit(limit);
 
-        // Nobody is told to go on, and no more than the first allowance is read, before the header shows who sends.
+        // No screened request is told to go on, and none reads more than the first allowance, before its header shows
+        // who sends.
         mayExceedAllowance_ = limit > kFirstBodyAllowance && (parser_->chunked() || announced > kFirstBodyAllowance);
         if (!AsksToGoOn() && !mayExceedAllowance_) return ReadBody({});
         if (!IsScreened(request_)) return OnScreened(std::nullopt);

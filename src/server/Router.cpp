@@ -98,24 +98,31 @@ const Route* FindRoute(const Request& request) {
     return route != kRoutes.end() && route->method == request.method ? &*route : nullptr;
 }
 
-// Turns whatever a route's handler or screen throws into a reply.
+// A route's handler or screen, with what it throws turned into a reply.
 template <class Call>
 auto Guarded(const Route& route, Call call) -> decltype(call()) {
-    try {
-        return call();
-    } catch (const Rejection& rejection) {
-        return Failure(rejection);
-    } catch (const DatabaseBusy&) {
-        Log::Warn("server: {}: the database is held by another program", route.path);
-        return Failure({Status::Unavailable, kBusyText});
-    } catch (const std::exception& fault) {
-        // The route, never the target: a query may hold a secret.
-        Log::Error("server: {}: {}", route.path, fault.what());
-        return Failure({Status::InternalError, kBusyText});
-    }
+    decltype(call()) result{};
+    if (auto failure = RunGuarded(route.path, [&] { result = call(); })) return *std::move(failure);
+    return result;
 }
 
 }  // namespace
+
+std::optional<Reply> RunGuarded(std::string_view where, const std::function<void()>& work) {
+    try {
+        work();
+        return std::nullopt;
+    } catch (const Rejection& rejection) {
+        return Failure(rejection);
+    } catch (const DatabaseBusy&) {
+        Log::Warn("server: {}: the database is held by another program", where);
+        return Failure({Status::Unavailable, kBusyText});
+    } catch (const std::exception& fault) {
+        // The route, never the target: a query may hold a secret.
+        Log::Error("server: {}: {}", where, fault.what());
+        return Failure({Status::InternalError, kBusyText});
+    }
+}
 
 Reply Answer(Backend& backend, const Request& request) {
     const Route* route = FindRoute(request);

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "server/Message.h"
 
@@ -11,8 +13,13 @@ namespace kelmora::server {
 
 struct Backend;
 
-// What a player is told when the server cannot answer for now: the database is held, or too many connect at once.
+// What a player is told when the server cannot answer for now: the database is held, too many connect at once, or a
+// request failed.
 inline constexpr const char* kBusyText = "服务器繁忙，请稍后再试";
+
+// Runs `work` and turns what it throws into the reply the game expects: a rejection as it stands, a held database as
+// 503 and any other fault as 500, logged under `where`. None when it throws nothing.
+std::optional<Reply> RunGuarded(std::string_view where, const std::function<void()>& work);
 
 // Never throws, whatever the request holds.
 Reply Answer(Backend& backend, const Request& request);

@@ -145,7 +145,7 @@ TEST_F(HeldDatabaseTest, ARequestThatCannotGetItInTimeIsAnswered503AndChangesNot
     EXPECT_EQ(DataOf<std::vector<UserBattleArray>>(ann->Get("/userBattleArray/listTopByPower")).at(0).power, 100);
 }
 
-TEST_F(HeldDatabaseTest, AChatThatCannotReadTheDatabaseIsAnswered503) {
+TEST_F(HeldDatabaseTest, AChatThatCannotReadTheDatabaseIsRefusedOverHttpAsAnyRequestWouldBe) {
     Serve(200ms);
     // As a damaged database would be: the roles cannot be read.
     Database(folder.Path()).Run("ALTER TABLE roles RENAME TO former_roles");
@@ -155,9 +155,9 @@ TEST_F(HeldDatabaseTest, AChatThatCannotReadTheDatabaseIsAnswered503) {
                     "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
                     ann->account.token));
     const std::string reply = chat.ReadReply();
-    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 503"));
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 500"));
     const auto envelope = FromJson<ResData<>>(reply.substr(reply.find("\r\n\r\n") + 4));
-    EXPECT_EQ(envelope.code, 503);
+    EXPECT_EQ(envelope.code, 500);
     EXPECT_EQ(envelope.msg, "服务器繁忙，请稍后再试");
 }
 

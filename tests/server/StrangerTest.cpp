@@ -243,7 +243,7 @@ TEST_F(StrangerTest, AChatSocketThatReadsNothingIsClosedOnceAMegabyteWaitsForIt)
     ASSERT_EQ(NextEvent(network, *chat).kind, SocketEvent::Kind::Opened);
 
     // Far more than a megabyte, with what the system buffers on the way, but far fewer lines than a limit by count.
-    constexpr std::size_t kLines = 1500;
+    constexpr std::size_t kLines = 3000;
     const std::string line(15'000, 'x');
     for (std::size_t index = 0; index < kLines; ++index) {
         chat->Send(ChatFrameSaying(line));
