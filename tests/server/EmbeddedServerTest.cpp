@@ -46,15 +46,7 @@ class EmbeddedServerTest : public testing::Test {
 protected:
     EmbeddedServerTest() { ann.Login(); }
 
-    SocketEvent NextEvent(WebSocket& socket) {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
-        while (std::chrono::steady_clock::now() < deadline) {
-            network.Poll();
-            if (auto event = socket.NextEvent()) return *event;
-            std::this_thread::sleep_for(1ms);
-        }
-        throw std::runtime_error("the socket stayed silent");
-    }
+    SocketEvent NextEvent(WebSocket& socket) { return server::NextEvent(network, socket); }
 
     std::unique_ptr<WebSocket> OpenChat() {
         auto socket = network.Connect(ann.ChatUrl(server.Url()));

@@ -58,11 +58,7 @@ protected:
         ASSERT_TRUE(Until([this] { return serverLog.Contains("waiting for a lock of the database"); }));
     }
 
-    SocketEvent NextEvent(WebSocket& socket) {
-        std::optional<SocketEvent> event;
-        if (!Until([&] { return (event = socket.NextEvent()).has_value(); })) throw std::runtime_error("silence");
-        return *event;
-    }
+    SocketEvent NextEvent(WebSocket& socket) { return server::NextEvent(*network, socket); }
 
     LogCapture serverLog;
     TemporaryFolder folder;

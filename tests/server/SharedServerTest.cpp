@@ -48,6 +48,21 @@ protected:
     }
 
     // For what comes from another process: the game's frames run far faster than the server's clock.
+    // From the home view.
+    static void OpenArena(DriveProcess& game, int integral) {
+        game.Say("click Nav/Trial");
+        game.Say("click Arena");
+        Until(game, 5, fmt::format("\"我的积分 {}\"", integral));
+    }
+
+    // From the arena, which is then drawn afresh.
+    static void ReopenArena(DriveProcess& game, int integral) {
+        game.Say("click BackBtn");
+        Until(game, 5, "scene Trial");
+        game.Say("click Arena");
+        Until(game, 5, fmt::format("\"我的积分 {}\"", integral));
+    }
+
     static void UntilHeard(DriveProcess& game, std::string_view target) {
         const std::string expect = fmt::format("expect {}", target);
         for (int tries = 0; tries < 100 && !game.Holds(expect); ++tries) {
@@ -182,9 +197,7 @@ TEST_F(SharedServerTest, AnArenaWinOverAnotherPlayerMovesBothIntegralsAndShowsIn
     ASSERT_NO_FATAL_FAILURE(WinTenTimes(ann, "ann", "云中君"));
     RankWithoutFormation("cid");
 
-    ann.Say("click Nav/Trial");
-    ann.Say("click Arena");
-    Until(ann, 5, "\"我的积分 1100\"");
+    OpenArena(ann, 1100);
     // The one ranked opponent is drawn from the two nearest; the refresh button draws again.
     ASSERT_TRUE(Offers(ann, "云中君", "石中剑"));
     ann.Say("click Opponent/Btn@1");  // ranked opponents come first
@@ -196,9 +209,7 @@ TEST_F(SharedServerTest, AnArenaWinOverAnotherPlayerMovesBothIntegralsAndShowsIn
     ann.Say("click RecordBtn");
     Until(ann, 5, "\"你战胜了石中剑，积分+12\"");
 
-    bob.Say("click Nav/Trial");
-    bob.Say("click Arena");
-    Until(bob, 5, "\"我的积分 990\"");
+    OpenArena(bob, 990);
     bob.Say("click RecordBtn");
     Until(bob, 5, "\"云中君打败了你，积分-10\"");
 }
@@ -210,17 +221,12 @@ TEST_F(SharedServerTest, EveryRankedPlayerNearTheIntegralCanBeOfferedInTheArena)
 
     // One other player in the ranking.
     RankWithoutFormation("bob");
-    ann.Say("click Nav/Trial");
-    ann.Say("click Arena");
-    Until(ann, 5, "\"我的积分 1100\"");
+    OpenArena(ann, 1100);
     EXPECT_TRUE(Offers(ann, "云中君", "bob"));
 
     // Two others, at the same distance.
     RankWithoutFormation("cid");
-    ann.Say("click BackBtn");
-    Until(ann, 5, "scene Trial");
-    ann.Say("click Arena");
-    Until(ann, 5, "\"我的积分 1100\"");
+    ReopenArena(ann, 1100);
     EXPECT_TRUE(Offers(ann, "云中君", "bob"));
     EXPECT_TRUE(Offers(ann, "云中君", "cid"));
 }
@@ -244,18 +250,13 @@ TEST_F(SharedServerTest, APlayerWhoPlacedNoFormationIsShownButNotFoughtAndCostsN
     ann.Say("click RankPopup/CloseBtn");
 
     // In the arena the challenge is refused before a try is spent.
-    ann.Say("click Nav/Trial");
-    ann.Say("click Arena");
-    Until(ann, 5, "\"我的积分 1100\"");
+    OpenArena(ann, 1100);
     ASSERT_TRUE(Offers(ann, "云中君", "bob"));
     ann.Say("click Opponent/Btn@1");  // ranked opponents come first
     Until(ann, 5, "\"对方尚未布置阵容\"");
     ann.Say("expect scene Arena");
     // Drawn afresh, the counters show that nothing was spent.
-    ann.Say("click BackBtn");
-    Until(ann, 5, "scene Trial");
-    ann.Say("click Arena");
-    Until(ann, 5, "\"我的积分 1100\"");
+    ReopenArena(ann, 1100);
     ann.Say("expect \"今日剩余挑战次数：5\"");
     ann.Say("expect \"本赛季挑战次数：0\"");
 }

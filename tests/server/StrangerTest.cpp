@@ -25,16 +25,6 @@ using testing::StartsWith;
 
 constexpr std::int64_t kAddressLifetime = 600;
 
-SocketEvent NextEvent(SystemNetwork& network, WebSocket& socket) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (std::chrono::steady_clock::now() < deadline) {
-        network.Poll();
-        if (auto event = socket.NextEvent()) return *event;
-        std::this_thread::sleep_for(1ms);
-    }
-    throw std::runtime_error("the socket stayed silent");
-}
-
 // The most memory that the process has held, in bytes.
 std::size_t PeakMemoryOf(int processId) {
     std::ifstream status(fmt::format("/proc/{}/status", processId));

@@ -144,6 +144,16 @@ protected:
 
     bool Shows(std::string_view text) { return std::ranges::count(Texts(), text) > 0; }
 
+    // A late-game team against five late-game heroes: crits, heals and states on every side.
+    void EnterALateGameFight() {
+        LateGame::Fill(Player::Current());
+        GameManager::gm->battleType = BattleType::Fight;
+        HeroTeam enemies;
+        for (auto& hero : enemies) hero = LateGame::MakeHero();
+        GameManager::gm->enemyTeam = enemies;
+        Enter("Combat");
+    }
+
     // A hero who outlasts the round, and casts the catalogue's entry at once.
     static std::shared_ptr<HeroInfo> Caster(const SkillAsset& asset) {
         auto hero = HeroBuilder::RandomHero();
@@ -187,12 +197,7 @@ TEST_F(CombatSceneTest, EveryEffectOfTheCatalogueStrikesOnTheField) {
 
 // Crits, heals and the states of two late-game teams, first at the usual speed and then at the doubled one.
 TEST_F(CombatSceneTest, FloatingTextsStayOnTheCanvasAndNeverCoverEachOther) {
-    LateGame::Fill(Player::Current());
-    GameManager::gm->battleType = BattleType::Fight;
-    HeroTeam enemies;
-    for (auto& hero : enemies) hero = LateGame::MakeHero();
-    GameManager::gm->enemyTeam = enemies;
-    Enter("Combat");
+    EnterALateGameFight();
 
     std::set<std::string> seen;
     int crossings = 0;
@@ -226,12 +231,7 @@ TEST_F(CombatSceneTest, FloatingTextsStayOnTheCanvasAndNeverCoverEachOther) {
 // A skipped battle shows no texts: neither those that were still waiting for their turn as the player pressed skip,
 // nor those of the blows under way, which land before the rest is resolved at once.
 TEST_F(CombatSceneTest, NoTextComesUpAfterTheBattleIsSkipped) {
-    LateGame::Fill(Player::Current());
-    GameManager::gm->battleType = BattleType::Fight;
-    HeroTeam enemies;
-    for (auto& hero : enemies) hero = LateGame::MakeHero();
-    GameManager::gm->enemyTeam = enemies;
-    Enter("Combat");
+    EnterALateGameFight();
 
     // Until a figure has more texts than it can show at once, so that some wait.
     const auto waiting = [&] {

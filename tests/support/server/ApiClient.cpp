@@ -1,5 +1,10 @@
 #include "support/server/ApiClient.h"
 
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/io/SystemNetwork.h"
 #include "game/model/ChatItem.h"
 #include "server/Router.h"
 
@@ -7,6 +12,16 @@ namespace kelmora::server {
 
 Transport Directly(Backend& backend) {
     return [&backend](const Request& request) { return Answer(backend, request); };
+}
+
+SocketEvent NextEvent(SystemNetwork& network, WebSocket& socket) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        network.Poll();
+        if (auto event = socket.NextEvent()) return *event;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    throw std::runtime_error("the socket stayed silent");
 }
 
 Transport OverHttp(Network& network, std::string serverUrl) {

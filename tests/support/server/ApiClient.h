@@ -13,6 +13,10 @@
 #include "game/model/UserBattleArray.h"
 #include "server/Message.h"
 
+namespace kelmora {
+class SystemNetwork;
+}
+
 namespace kelmora::server {
 
 struct Backend;
@@ -20,6 +24,9 @@ struct Backend;
 using Transport = std::function<Reply(const Request&)>;
 Transport Directly(Backend& backend);
 Transport OverHttp(Network& network, std::string serverUrl);
+
+// The socket's next event, polling `network` until it comes; throws when it takes longer than any real wait.
+SocketEvent NextEvent(SystemNetwork& network, WebSocket& socket);
 HttpRequest AddressedTo(const std::string& serverUrl, const Request& request);
 
 // The payload of a reply; throws unless it is a success.
