@@ -15,7 +15,7 @@ namespace {
 
 TEST(ProgramTest, WhatWasAcknowledgedSurvivesAKill) {
     const TemporaryFolder data;
-    ServerProcess first(data, 0);
+    ServerProcess first(data, PortForRestarts());
     SystemNetwork network(first.Url());
     ApiClient ann(OverHttp(network, first.Url()), "ann");
     const std::map<std::string, std::string> code{{"code", "SPRING"}};

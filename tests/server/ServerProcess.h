@@ -2,13 +2,17 @@
 #pragma once
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include "support/engine/TemporaryFolder.h"
 
@@ -20,6 +24,26 @@ inline std::string CommandLine(const TemporaryFolder& data, std::string_view arg
 
 inline bool Succeeds(const TemporaryFolder& data, std::string_view arguments) {
     return std::system((CommandLine(data, arguments) + " 2>/dev/null").c_str()) == 0;
+}
+
+// A free port below the range that the system hands out by itself. A server that is to come back on its port after a
+// kill takes one of these: in the meantime a test beside it, opening connections, may be handed a port of that range.
+inline int PortForRestarts() {
+    constexpr int kFirst = 20'000;
+    constexpr int kCount = 10'000;  // the system's own range starts above them
+    const int start = static_cast<int>(getpid()) % kCount;
+    for (int step = 0; step < kCount; ++step) {
+        const int port = kFirst + (start + step) % kCount;
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool free = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        close(probe);
+        if (free) return port;
+    }
+    throw std::runtime_error("no port is free");
 }
 
 class ServerProcess {

@@ -109,7 +109,7 @@ protected:
     }
 
     TemporaryFolder data;
-    ServerProcess server{data, 0};
+    ServerProcess server{data, PortForRestarts()};
     SystemNetwork network{server.Url()};
 };
 
